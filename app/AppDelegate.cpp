@@ -1,0 +1,70 @@
+#include "app/AppDelegate.h"
+
+#include <QGuiApplication>
+#include <QVBoxLayout>
+
+#include "platform/LocalizedStrings.h"
+#include "ui/Home_Screen.h"
+#include "ui/Info_Screen.h"
+#include "ui/Setting_Screen.h"
+#include "ui/kit/TabBarController.h"
+
+namespace torvex {
+
+AdapterEndpoint AppDelegate::defaultAdapterEndpoint() { return AdapterEndpoint{"192.168.0.10", 35000}; }
+
+AppDelegate::AppDelegate(PlatformServices platform, StartupOptions options, QObject* parent)
+    : QObject(parent),
+      platform_(std::move(platform)),
+      options_(std::move(options)),
+      endpoint_(options_.adapter.value_or(defaultAdapterEndpoint())) {}
+
+AppDelegate::~AppDelegate() {
+  window_.reset();  // the screens refer to the central object
+}
+
+bool AppDelegate::didFinishLaunchingWithOptions() {
+  // The screen texts follow the user's first preferred language.
+  auto languages = platform_.preferredLanguages->languages();
+  LocalizedStrings::setMain(
+      LocalizedStrings::forLanguage(languages.empty() ? std::string() : languages.front()));
+
+  // 1. The central object, before any screen exists.
+  mainDataManager_ = std::make_unique<MainDataManager>(platform_, endpoint_.host);
+  if (options_.simulation) mainDataManager_->appMode = kAppModeSimulation;
+  if (auto* file = dynamic_cast<FileUserDefaults*>(platform_.userDefaults);
+      file && !file->loadProblem().empty())
+    MainDataManager::myLogI("-[AppDelegate application:didFinishLaunchingWithOptions:]",
+                            file->loadProblem());
+
+  // 3.-6. The window with the tab bar of the three tab screens.
+  window_ = std::make_unique<QWidget>();
+  window_->setWindowTitle("Torvex");
+  window_->setFixedSize(kScreenWidth, kScreenHeight);
+  auto* layout = new QVBoxLayout(window_.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  tabBarController_ = new TabBarController(window_.get());
+  tabBarController_->addScreen(new Home_Screen());
+  tabBarController_->addScreen(new Setting_Screen());
+  tabBarController_->addScreen(new Info_Screen());
+  layout->addWidget(tabBarController_);
+  window_->show();
+
+  if (auto* app = qobject_cast<QGuiApplication*>(QGuiApplication::instance())) {
+    connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+      if (s != Qt::ApplicationActive) applicationWillResignActive();
+    });
+    connect(app, &QGuiApplication::aboutToQuit, this, [this] { saveSettingsToSharedPreferences(); });
+  }
+  return true;
+}
+
+void AppDelegate::applicationWillResignActive() { saveSettingsToSharedPreferences(); }
+
+void AppDelegate::saveSettingsToSharedPreferences() {
+  if (!mainDataManager_) return;
+  MainDataManager::myLogI("-[AppDelegate saveSettingsToSharedPreferences]", " ->");
+  mainDataManager_->saveVehicleChoice();
+}
+
+}  // namespace torvex

@@ -1,0 +1,220 @@
+#include "core/MainDataManager.h"
+
+#include "database/catalogue/Catalogue.h"
+#include "database/coding/ECUCodings.h"
+#include "database/parameters/ECUParameters.h"
+#include "database/variants/ECUVariants.h"
+#include "link/NICInfo.h"
+
+namespace torvex {
+
+std::atomic<MainDataManager*> MainDataManager::instance_{nullptr};
+
+MainDataManager::MainDataManager(PlatformServices platform, std::string adapterHost)
+    : platform_(std::move(platform)), adapterHost_(std::move(adapterHost)) {
+  // 1. Defaults are the member initialisers.
+  // 2. Network address.
+  getIPInfo();
+  // 3. Run-time values.
+  initCHANGEABLES();
+  // 4. The database.
+  initUNCHANGEABLES();
+  // 5. The vehicle choice. From here on the object is reachable, so that a car under
+  //    diagnosis built now names its Other category like one built later.
+  instance_.store(this);
+  initSharedPreferenceValues();
+}
+
+MainDataManager::~MainDataManager() {
+  MainDataManager* self = this;
+  instance_.compare_exchange_strong(self, nullptr);
+}
+
+MainDataManager* MainDataManager::mainDataManager() { return instance_.load(); }
+
+void MainDataManager::myLogI(const std::string& name, const std::string& string2) {
+  MainDataManager* mdm = mainDataManager();
+  if (!mdm) return;  // nothing is logged while the central object is being built
+  mdm->logItToDebugProtocol(string2.empty() ? name : name + " - " + string2);
+}
+
+void MainDataManager::logItToDebugProtocol(const std::string& entry) {
+  platform_.console->print(entry + "\n");
+}
+
+void MainDataManager::initCHANGEABLES() {
+  auto languages = platform_.preferredLanguages->languages();
+  currentLanguage = languages.empty() ? std::string() : languages.front();
+  encryptionCounter = 0;
+  setElmVoltage("");
+  setElmVersion("");
+  supportsEA = 3;
+}
+
+void MainDataManager::initUNCHANGEABLES() {
+  const std::string language = currentLanguage;
+  initAllFehlertexte(language);
+  initAllOBDFehlerTexte(language);
+  initAllTexts(language);
+  initAllECUKategorien(language);
+  initAllECUVariantParameters(language);
+  initAllECUs(allECUKategorien);
+  initAllECUVariants(language, allECUs, allECUVariantParameters);
+  initAllBaseFahrzeuge(allECUKategorien, allECUs, allECUVariants);
+  initAllFahrzeugKategorienAndModelle(allECUs, allBaseFahrzeuge);
+  initAllDMERefs(allECUVariants);
+  initAllPossibleECUCodings();
+  initDummyScreen();
+  initDDummyScreen();
+}
+
+void MainDataManager::initAllFehlertexte(const std::string& language) {
+  allFehlerTexte = language == "de" ? MD_AllFehlerTexteD::init().allElements
+                                    : MD_AllFehlerTexteE::init().allElements;
+}
+
+void MainDataManager::initAllOBDFehlerTexte(const std::string& language) {
+  allOBDFehlerTexte = MD_AllOBDTexte::initInLanguage(language).allElements;
+}
+
+void MainDataManager::initAllTexts(const std::string& language) {
+  MD_AllTexts::initAllTexts(language);  // the builder keeps its table itself
+}
+
+void MainDataManager::initAllECUKategorien(const std::string& language) {
+  auto builder = MD_AllECUKategorien::initAllECUKategorien(language, records_);
+  allECUKategorien = std::move(builder.allElements);
+  allECUKategorieNamen = std::move(builder.allECUKategorieNamen);
+}
+
+void MainDataManager::initAllECUVariantParameters(const std::string& language) {
+  allECUVariantParameters = MD_AllECUParameters::initAllECUParameters(language, records_).allElements;
+}
+
+void MainDataManager::initAllECUs(const std::vector<ECUKategorie*>& kategorien) {
+  allECUs = MD_AllECUs::initAllECUs(kategorien, records_).allElements;
+}
+
+void MainDataManager::initAllECUVariants(const std::string& language,
+                                         const std::vector<ECU*>& ecus,
+                                         const std::vector<ECUParameter*>& parameters) {
+  allECUVariants =
+      MD_AllECUVariants::initAllECUVariants(language, ecus, parameters, records_).allElements;
+}
+
+void MainDataManager::initAllBaseFahrzeuge(const std::vector<ECUKategorie*>& kategorien,
+                                           const std::vector<ECU*>& ecus,
+                                           const std::map<int, ECUVariant*>& variants) {
+  allBaseFahrzeuge =
+      MD_AllBaseFahrzeuge::initAllBaseFahrzeuge(kategorien, ecus, variants, records_).allElements;
+}
+
+void MainDataManager::initAllFahrzeugKategorienAndModelle(
+    const std::vector<ECU*>& ecus, const std::vector<BaseFahrzeug*>& baseFahrzeuge) {
+  allFahrzeugKategorien = MD_AllFahrzeugKategorienAndModelle::initAllFahrzeugKategorienAndModelle(
+                              ecus, baseFahrzeuge, nullptr, records_)
+                              .allElements;
+}
+
+void MainDataManager::initAllDMERefs(const std::map<int, ECUVariant*>& variants) {
+  auto builder = MD_AllDMERefs::initAllDMERefs(variants);
+  allDMERefsWithECUVariantNames = std::move(builder.allDMERefsWithECUVariantNamesX);
+  allDMERefsWithECUVariantObjects = std::move(builder.allDMERefsWithECUVariantObjectsX);
+}
+
+void MainDataManager::initAllPossibleECUCodings() {
+  allPossibleECUCodings = MD_AllECUCodings::initAllECUCodings(records_).allElements;
+}
+
+void MainDataManager::initDummyScreen() { dummyScreen = DummyScreen().allElements; }
+
+void MainDataManager::initDDummyScreen() { ddummyScreen = DDummyScreen().allElements; }
+
+void MainDataManager::initSharedPreferenceValues() {
+  UserDefaults& defaults = *platform_.userDefaults;
+  auto read = [&](const char* key) {
+    auto v = defaults.integerForKey(key);
+    if (!v || *v < INT32_MIN || *v > INT32_MAX) return -1;
+    return static_cast<int>(*v);
+  };
+  ausgewahltesFahrzeugModellIndex = read(kKeyModellIndex);
+  ausgewahlteFahrzeugKategorieIndex = read(kKeyKategorieIndex);
+
+  int k = ausgewahlteFahrzeugKategorieIndex;
+  int m = ausgewahltesFahrzeugModellIndex;
+  if (k >= 0 && static_cast<size_t>(k) < allFahrzeugKategorien.size()) {
+    const auto& modelle = allFahrzeugKategorien[static_cast<size_t>(k)]->fahrzeugModelle;
+    if (m >= 0 && static_cast<size_t>(m) < modelle.size()) {
+      ausgewahltesFahrzeugModell = modelle[static_cast<size_t>(m)];
+      workableModell = std::make_unique<WorkableModell>(*ausgewahltesFahrzeugModell, allECUKategorien);
+    }
+  }
+}
+
+void MainDataManager::saveVehicleChoice() {
+  UserDefaults& defaults = *platform_.userDefaults;
+  defaults.setInteger(kKeyModellIndex, ausgewahltesFahrzeugModellIndex);
+  defaults.setInteger(kKeyKategorieIndex, ausgewahlteFahrzeugKategorieIndex);
+  if (!defaults.synchronize()) myLogI("-[MainDataManager saveVehicleChoice]", "settings could not be written");
+}
+
+void MainDataManager::getIPInfo() {
+  NICInfoSummary summary(*platform_.networkInterfaces);
+  std::string name = adapterInterfaceName(summary.nicInfos(), adapterHost_);
+  const NICInfo* nic = name.empty() ? nullptr : summary.findNICInfo(name);
+  std::lock_guard guard(textMutex_);
+  ipStr_ = nic && !nic->nicIPInfos.empty() ? nic->nicIPInfos.front().ip : std::string();
+}
+
+bool MainDataManager::isCorrectlyConnectedToIP() {
+  getIPInfo();
+  return !ipStr().empty() || appMode == kAppModeSimulation;
+}
+
+int MainDataManager::getECUParameterIndexWithID(const std::string& id) const {
+  for (size_t i = 0; i < allECUVariantParameters.size(); ++i)
+    if (allECUVariantParameters[i]->pn == id) return static_cast<int>(i);
+  return -1;
+}
+
+ECU* MainDataManager::findECUWithIDinAnyBaseFahrzeug(int address) const {
+  for (BaseFahrzeug* base : allBaseFahrzeuge)
+    for (ECUKategorie* kategorie : base->ecuKategorien)
+      for (ECU* ecu : kategorie->ecus)
+        if (ecu->groupID == (address & 0xFF) && address >= 0 && address <= 0xFF) return ecu;
+  return nullptr;
+}
+
+void MainDataManager::resetFahrzeugAuswahlAndIdentifiedMotor() {
+  ausgewahltesFahrzeugModell = nullptr;
+  workableModell.reset();
+  theIDsOfselectedParametersForMonitoring.fill(-1);
+  theIDofIdentifiedMotorECUVForWhichTheParametersHaveBeenSelected = -1;
+}
+
+std::string MainDataManager::elmVoltage() const {
+  std::lock_guard guard(textMutex_);
+  return elmVoltage_;
+}
+
+void MainDataManager::setElmVoltage(const std::string& v) {
+  std::lock_guard guard(textMutex_);
+  elmVoltage_ = v;
+}
+
+std::string MainDataManager::elmVersion() const {
+  std::lock_guard guard(textMutex_);
+  return elmVersion_;
+}
+
+void MainDataManager::setElmVersion(const std::string& v) {
+  std::lock_guard guard(textMutex_);
+  elmVersion_ = v;
+}
+
+std::string MainDataManager::ipStr() const {
+  std::lock_guard guard(textMutex_);
+  return ipStr_;
+}
+
+}  // namespace torvex

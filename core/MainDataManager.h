@@ -1,0 +1,174 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/FaultTextTables.h"
+#include "core/RecordStore.h"
+#include "core/VariantRecords.h"
+#include "core/VehicleRecords.h"
+#include "core/WorkableModell.h"
+#include "platform/Platform.h"
+
+namespace torvex {
+
+class CodableFahrzeugModell;
+
+// Application modes.
+inline constexpr int kAppModeLiveAdapter = 11;
+inline constexpr int kAppModeSimulation = 13;
+
+// Connection status.
+inline constexpr int kConnectionNever = 0;
+inline constexpr int kConnectionUp = 1;
+inline constexpr int kConnectionFailed = 2;
+
+// Live-value availability (functionParameter).
+inline constexpr int kFunctionParameterUnknown = -1;
+inline constexpr int kFunctionParameterNone = 101;
+inline constexpr int kFunctionParameterAvailable = 102;
+inline constexpr int kFunctionParameterOwnAdapterOnly = 103;
+
+// User-defaults keys of the vehicle choice.
+inline constexpr const char* kKeyKategorieIndex = "ausgewahlteFahrzeugKategorieIndex";
+inline constexpr const char* kKeyModellIndex = "ausgewahltesFahrzeugModellIndex";
+
+// The one central object: settings, vehicle choice, the car under diagnosis, the compiled-in
+// database, the adapter state and the logs. Made once at start-up on the main thread.
+class MainDataManager {
+ public:
+  // Builds the object in its fixed order: defaults, network address, run-time values, the
+  // database, the vehicle choice. adapterHost picks the interface of the address check.
+  explicit MainDataManager(PlatformServices platform, std::string adapterHost = {});
+  ~MainDataManager();
+  MainDataManager(const MainDataManager&) = delete;
+  MainDataManager& operator=(const MainDataManager&) = delete;
+
+  // The central object, or nothing before its vehicle choice is being restored.
+  static MainDataManager* mainDataManager();
+
+  // The system-wide log call: "name - message", or the name alone for an empty message.
+  static void myLogI(const std::string& name, const std::string& string2);
+  void logItToDebugProtocol(const std::string& entry);
+
+  // Network address of the adapter's interface.
+  void getIPInfo();
+  bool isCorrectlyConnectedToIP();
+
+  bool adapterSupportsEA() const { return supportsEA.load() == 1; }
+  bool appModeIsBluetooth() const { return appMode == kAppModeLiveAdapter || appMode == kAppModeSimulation; }
+  bool isBluetoothMode() const { return appModeIsBluetooth(); }
+
+  // Position of the first parameter whose pn equals the id, -1 when none does.
+  int getECUParameterIndexWithID(const std::string& id) const;
+  // The first ECU with that address in any base vehicle, in database order.
+  ECU* findECUWithIDinAnyBaseFahrzeug(int address) const;
+  // Drops the chosen model and the car under diagnosis and empties the monitoring slots.
+  void resetFahrzeugAuswahlAndIdentifiedMotor();
+
+  // Reads the vehicle choice's two indices from the user defaults (-1 for a missing key) and
+  // chooses the model they point at, with a new car under diagnosis; construction runs it last.
+  void initSharedPreferenceValues();
+  // Stores the vehicle choice's two indices in the user defaults and writes them through.
+  void saveVehicleChoice();
+
+  const PlatformServices& platform() const { return platform_; }
+
+  // Texts that one thread writes and others read.
+  std::string elmVoltage() const;
+  void setElmVoltage(const std::string& v);
+  std::string elmVersion() const;
+  void setElmVersion(const std::string& v);
+  std::string ipStr() const;
+
+  // Settings, held in memory only.
+  std::atomic<bool> communicationEnhancedDepthFlag{false};
+  std::atomic<int> communicationSpeed{1};
+  std::atomic<bool> connectionMethodAlternativeOnly{false};
+  std::atomic<bool> additionalOBDdiagnosis{false};
+  std::atomic<bool> sessionLogFlag{true};
+  std::atomic<bool> engineParameterLogFlag{false};
+
+  // Vehicle choice and car under diagnosis.
+  int ausgewahlteFahrzeugKategorieIndex = -1;
+  int ausgewahltesFahrzeugModellIndex = -1;
+  FahrzeugModell* ausgewahltesFahrzeugModell = nullptr;
+  std::unique_ptr<WorkableModell> workableModell;
+  std::array<int, 6> theIDsOfselectedParametersForMonitoring{-1, -1, -1, -1, -1, -1};
+  int theIDofIdentifiedMotorECUVForWhichTheParametersHaveBeenSelected = -1;
+
+  // The compiled-in database; filled during construction, read-only afterwards.
+  std::vector<std::string> allFehlerTexte;
+  std::map<int, std::string> allOBDFehlerTexte;
+  std::vector<ECUKategorie*> allECUKategorien;
+  std::vector<std::string> allECUKategorieNamen;
+  std::vector<ECUParameter*> allECUVariantParameters;
+  std::vector<ECU*> allECUs;
+  std::map<int, ECUVariant*> allECUVariants;
+  std::vector<BaseFahrzeug*> allBaseFahrzeuge;
+  std::vector<FahrzeugKategorie*> allFahrzeugKategorien;
+  std::map<std::string, std::string> allDMERefsWithECUVariantNames;
+  std::map<std::string, ECUVariant*> allDMERefsWithECUVariantObjects;
+  std::map<std::string, CodableFahrzeugModell*> allPossibleECUCodings;
+  ScramblerEncodeTable dummyScreen;
+  ScramblerDecodeTable ddummyScreen;
+
+  // Adapter state and application mode.
+  std::atomic<int> appMode{kAppModeLiveAdapter};
+  std::atomic<int> connectionStatus{kConnectionNever};
+  std::atomic<int> lastUsedCommunicationMode{kProtocolUnknown};
+  std::atomic<bool> functionDiagnose{false};
+  std::atomic<int> functionParameter{kFunctionParameterUnknown};
+  std::atomic<int> supportsEA{3};
+
+  // Language, logs and scrambler.
+  std::string currentLanguage;
+  std::string mLogFileName = "Log_TorvexQJ.txt";
+  std::atomic<int> ecodeCounter{0};
+  int encryptionCounter = 0;
+
+  // The record store that owns every database record.
+  RecordStore& records() { return records_; }
+  // The central lock: recursive, held for one session-log entry or one byte dump.
+  std::recursive_mutex& lock() { return lock_; }
+
+ private:
+  void initCHANGEABLES();
+  void initUNCHANGEABLES();
+
+  void initAllFehlertexte(const std::string& language);
+  void initAllOBDFehlerTexte(const std::string& language);
+  void initAllTexts(const std::string& language);
+  void initAllECUKategorien(const std::string& language);
+  void initAllECUVariantParameters(const std::string& language);
+  void initAllECUs(const std::vector<ECUKategorie*>& kategorien);
+  void initAllECUVariants(const std::string& language, const std::vector<ECU*>& ecus,
+                          const std::vector<ECUParameter*>& parameters);
+  void initAllBaseFahrzeuge(const std::vector<ECUKategorie*>& kategorien,
+                            const std::vector<ECU*>& ecus,
+                            const std::map<int, ECUVariant*>& variants);
+  void initAllFahrzeugKategorienAndModelle(const std::vector<ECU*>& ecus,
+                                           const std::vector<BaseFahrzeug*>& baseFahrzeuge);
+  void initAllDMERefs(const std::map<int, ECUVariant*>& variants);
+  void initAllPossibleECUCodings();
+  void initDummyScreen();
+  void initDDummyScreen();
+
+  PlatformServices platform_;
+  std::string adapterHost_;
+  RecordStore records_;
+  std::recursive_mutex lock_;
+  mutable std::mutex textMutex_;
+  std::string elmVoltage_;
+  std::string elmVersion_;
+  std::string ipStr_;
+
+  static std::atomic<MainDataManager*> instance_;
+};
+
+}  // namespace torvex

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "platform/Documents.h"
+#include "platform/Language.h"
+#include "platform/LocalizedStrings.h"
+#include "platform/MainQueue.h"
+#include "platform/WifiInfo.h"
+
+namespace torvex {
+namespace {
+
+TEST(PreferredLanguage, ReportsThePrimarySubtag) {
+  struct Case {
+    const char* locale;
+    const char* tag;
+  } cases[] = {{"de_DE.UTF-8", "de"}, {"de-AT", "de"}, {"de", "de"}, {"en_GB", "en"},
+               {"fr_FR@euro", "fr"},  {"C", ""},       {"POSIX", ""}, {"C.UTF-8", ""},
+               {"", ""},              {"DE_de", "de"}};
+  for (const auto& c : cases) EXPECT_EQ(primaryLanguageSubtag(c.locale), c.tag) << c.locale;
+}
+
+TEST(PreferredLanguage, LanguageListCountsOnlyUnderARealLocale) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(languagesFromLocaleSettings("en:de", "", "", "de_DE.UTF-8"), (V{"en", "de"}));
+  EXPECT_EQ(languagesFromLocaleSettings("", "fr_FR", "de_DE", "en_US"), (V{"fr"}));
+  EXPECT_EQ(languagesFromLocaleSettings("", "", "de_AT.UTF-8", "en_US"), (V{"de"}));
+  EXPECT_EQ(languagesFromLocaleSettings("de", "", "", "C"), V{});
+  EXPECT_EQ(languagesFromLocaleSettings("", "", "", ""), V{});
+}
+
+TEST(DocumentsFolder, AcceptsOnlyPlainFileNames) {
+  DocumentsFolder docs("/tmp/docs");
+  EXPECT_EQ(docs.pathFor("Log_TorvexQJ.txt"), std::filesystem::path("/tmp/docs/Log_TorvexQJ.txt"));
+  for (const char* bad : {"", ".", "..", "../x", "a/b", "/etc/passwd"})
+    EXPECT_TRUE(docs.pathFor(bad).empty()) << bad;
+}
+
+TEST(ManualMainQueue, RunsBlocksInOrderOfDueTimeAndPosting) {
+  ManualMainQueue q;
+  std::string order;
+  q.postDelayed(std::chrono::milliseconds(50), [&] { order += 'c'; });
+  q.post([&] { order += 'a'; });
+  q.post([&] {
+    order += 'b';
+    q.post([&] { order += 'n'; });  // posted while running: runs in the same pass
+  });
+  EXPECT_EQ(q.runPending(), 3);
+  EXPECT_EQ(order, "abn");
+  EXPECT_EQ(q.runPending(std::chrono::milliseconds(49)), 0);
+  EXPECT_EQ(q.runPending(std::chrono::milliseconds(1)), 1);
+  EXPECT_EQ(order, "abnc");
+  EXPECT_EQ(q.pendingCount(), 0u);
+}
+
+TEST(LocalizedStrings, ParsesTablesAndAnswersMissingKeysWithTheKey) {
+  std::string problem;
+  auto table = LocalizedStrings::parse(
+      "// comment\n\n\"Main\" = \"Start\";\n  \"a \\\"q\\\"\" = \"x\\ny\\\\\" ;\n", &problem);
+  ASSERT_TRUE(table) << problem;
+  EXPECT_EQ(table->text("Main"), "Start");
+  EXPECT_EQ(table->text("a \"q\""), "x\ny\\");
+  EXPECT_EQ(table->text("Nicht da"), "Nicht da");
+  for (const char* bad : {"\"a\" = \"b\"\n", "\"a\" \"b\";\n", "\"a = \"b\";\n", "x = \"b\";\n",
+                          "\"a\" = \"b\"; junk\n", "\"a\" = \"\\t\";\n"})
+    EXPECT_FALSE(LocalizedStrings::parse(bad, &problem)) << bad;
+}
+
+TEST(LocalizedStrings, EmbeddedTablesParseAndShareTheirKeys) {
+  for (const char* lang : {"de", "en"}) {
+    std::string problem;
+    auto table = LocalizedStrings::parse(embeddedStringsTable(lang), &problem);
+    ASSERT_TRUE(table) << lang << ": " << problem;
+    EXPECT_GT(table->size(), 0u);
+  }
+  auto de = LocalizedStrings::forLanguage("de");
+  auto en = LocalizedStrings::forLanguage("fr");  // anything but German is English
+  EXPECT_EQ(de.text("Settings"), "Einstellungen");
+  EXPECT_EQ(en.text("Settings"), "Settings");
+  for (const auto& [key, value] : de.entries()) EXPECT_TRUE(en.has(key)) << key;
+  for (const auto& [key, value] : en.entries()) EXPECT_TRUE(de.has(key)) << key;
+}
+
+TEST(NmcliWifiInfo, ReadsTheActiveNetwork) {
+  auto net = NmcliWifiInfo::parseNmcliOutput(
+      "no:Other:11\\:22\\:33\\:44\\:55\\:66\nyes:WiFi_OBDII:AA\\:BB\\:CC\\:DD\\:EE\\:FF\n");
+  ASSERT_TRUE(net);
+  EXPECT_EQ(net->ssid, "WiFi_OBDII");
+  EXPECT_EQ(net->bssid, "AA:BB:CC:DD:EE:FF");
+  EXPECT_FALSE(NmcliWifiInfo::parseNmcliOutput("no:x:y\n"));
+  EXPECT_FALSE(NmcliWifiInfo::parseNmcliOutput(""));
+}
+
+}  // namespace
+}  // namespace torvex

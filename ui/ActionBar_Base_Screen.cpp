@@ -1,0 +1,25 @@
+#include "ui/ActionBar_Base_Screen.h"
+
+#include "core/MainDataManager.h"
+#include "platform/LocalizedStrings.h"
+#include "ui/kit/Images.h"
+
+namespace torvex {
+
+QString tr_(const char* key) { return QString::fromStdString(localizedString(key)); }
+
+ActionBar_Base_Screen::ActionBar_Base_Screen(QWidget* parent)
+    : QWidget(parent), mainDataManager_(MainDataManager::mainDataManager()) {
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0, 0, 0));
+  pal.setColor(QPalette::WindowText, QColor(255, 255, 255));
+  setPalette(pal);
+}
+
+void ActionBar_Base_Screen::setTabItem(const char* titleKey, const char* imageName) {
+  tabTitle_ = tr_(titleKey);
+  tabImage_ = imageNamed(imageName);
+}
+
+}  // namespace torvex

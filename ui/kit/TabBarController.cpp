@@ -1,0 +1,29 @@
+#include "ui/kit/TabBarController.h"
+
+#include <QTabBar>
+
+#include "ui/ActionBar_Base_Screen.h"
+
+namespace torvex {
+
+TabBarController::TabBarController(QWidget* parent) : QTabWidget(parent) {
+  setTabPosition(QTabWidget::South);
+  setDocumentMode(true);
+  setIconSize(QSize(30, 30));
+  tabBar()->setExpanding(true);
+  setStyleSheet(
+      "QTabWidget::pane { border: 0; }"
+      "QTabBar { background: #101010; }"
+      "QTabBar::tab { background: #101010; color: #9a9a9a; padding: 6px 0; min-height: 40px; }"
+      "QTabBar::tab:selected { color: #ffffff; background: #262626; }");
+}
+
+void TabBarController::addScreen(QWidget* screen) {
+  auto* base = qobject_cast<ActionBar_Base_Screen*>(screen);
+  if (base)
+    addTab(screen, base->tabImage(), base->tabTitle());
+  else
+    addTab(screen, screen->windowTitle());
+}
+
+}  // namespace torvex
