@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTabBar>
+#include <fstream>
 
 #include "app/AppDelegate.h"
 #include "support/TestPlatform.h"
@@ -67,6 +68,35 @@ TEST(AppStart, ResigningActiveStoresTheVehicleChoice) {
   EXPECT_EQ(platform.userDefaults.integerForKey(kKeyModellIndex), 99);
   EXPECT_NE(platform.console.text().find("-[AppDelegate saveSettingsToSharedPreferences] -  ->"),
             std::string::npos);
+}
+
+}  // namespace
+}  // namespace torvex
+
+namespace torvex {
+namespace {
+
+TEST(AppStart, CorruptSettingsFileGivesDefaultsAndALogEntry) {
+  test::TestPlatform platform;
+  auto file = platform.root / "settings";
+  {
+    std::ofstream out(file);
+    out << "garbage\n";
+  }
+  FileUserDefaults defaults(file);
+  PlatformServices services = platform.services();
+  services.userDefaults = &defaults;
+  AppDelegate delegate(services, StartupOptions{});
+  delegate.didFinishLaunchingWithOptions();
+  EXPECT_EQ(delegate.mainDataManager()->ausgewahlteFahrzeugKategorieIndex, -1);
+  EXPECT_NE(platform.console.text().find("is corrupt"), std::string::npos);
+  // The file is only replaced by the next save.
+  std::ifstream in(file);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "garbage");
+  delegate.saveSettingsToSharedPreferences();
+  EXPECT_EQ(FileUserDefaults(file).integerForKey(kKeyKategorieIndex), -1);
 }
 
 }  // namespace
