@@ -7,6 +7,9 @@
 #include "ui/Home_Screen.h"
 #include "ui/Info_Screen.h"
 #include "ui/Setting_Screen.h"
+#include "platform/Mail.h"
+#include "ui/kit/MailComposer.h"
+#include "ui/kit/ScreenStack.h"
 #include "ui/kit/TabBarController.h"
 
 namespace torvex {
@@ -21,6 +24,7 @@ AppDelegate::AppDelegate(PlatformServices platform, StartupOptions options, QObj
 
 AppDelegate::~AppDelegate() {
   window_.reset();  // the screens refer to the central object
+  if (MailComposer::sender() == mailSender_.get()) MailComposer::setSender(nullptr);
 }
 
 bool AppDelegate::didFinishLaunchingWithOptions() {
@@ -43,12 +47,20 @@ bool AppDelegate::didFinishLaunchingWithOptions() {
   window_->setFixedSize(kScreenWidth, kScreenHeight);
   auto* layout = new QVBoxLayout(window_.get());
   layout->setContentsMargins(0, 0, 0, 0);
-  tabBarController_ = new TabBarController(window_.get());
+  screenStack_ = new ScreenStack(window_.get());
+  ScreenStack::setMain(screenStack_);
+  layout->addWidget(screenStack_);
+  tabBarController_ = new TabBarController();
   tabBarController_->addScreen(new Home_Screen());
   tabBarController_->addScreen(new Setting_Screen());
   tabBarController_->addScreen(new Info_Screen());
-  layout->addWidget(tabBarController_);
+  screenStack_->setRoot(tabBarController_);
+  connect(screenStack_, &ScreenStack::rootWillAppear, tabBarController_,
+          &TabBarController::currentScreenWillAppear);
+  mailSender_ = std::make_unique<DesktopMailSender>(platform_.documents, *platform_.clock);
+  MailComposer::setSender(mailSender_.get());
   window_->show();
+  tabBarController_->currentScreenWillAppear();
 
   if (auto* app = qobject_cast<QGuiApplication*>(QGuiApplication::instance())) {
     connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {

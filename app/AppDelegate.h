@@ -12,6 +12,8 @@
 namespace torvex {
 
 class TabBarController;
+class ScreenStack;
+class MailSender;
 
 // Starts the application: builds the central object before any screen, then the window with
 // its tab bar, and keeps the vehicle choice when the application goes inactive or quits.
@@ -33,6 +35,7 @@ class AppDelegate : public QObject {
   MainDataManager* mainDataManager() const { return mainDataManager_.get(); }
   QWidget* window() const { return window_.get(); }
   TabBarController* tabBarController() const { return tabBarController_; }
+  ScreenStack* screenStack() const { return screenStack_; }
   const AdapterEndpoint& adapterEndpoint() const { return endpoint_; }
 
   // The phone's screen in points.
@@ -46,6 +49,8 @@ class AppDelegate : public QObject {
   std::unique_ptr<MainDataManager> mainDataManager_;
   std::unique_ptr<QWidget> window_;
   TabBarController* tabBarController_ = nullptr;
+  ScreenStack* screenStack_ = nullptr;
+  std::unique_ptr<MailSender> mailSender_;
 };
 
 }  // namespace torvex

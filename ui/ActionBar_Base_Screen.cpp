@@ -9,7 +9,7 @@ namespace torvex {
 QString tr_(const char* key) { return QString::fromStdString(localizedString(key)); }
 
 ActionBar_Base_Screen::ActionBar_Base_Screen(QWidget* parent)
-    : QWidget(parent), mainDataManager_(MainDataManager::mainDataManager()) {
+    : Screen(parent), mainDataManager_(MainDataManager::mainDataManager()) {
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(0, 0, 0));

@@ -2,7 +2,7 @@
 
 #include <QIcon>
 #include <QString>
-#include <QWidget>
+#include "ui/kit/Screen.h"
 
 namespace torvex {
 
@@ -13,7 +13,7 @@ QString tr_(const char* key);
 
 // The base of the full screens: portrait, no status bar, a reference to the central object
 // and to the screen that presented this one.
-class ActionBar_Base_Screen : public QWidget {
+class ActionBar_Base_Screen : public Screen {
   Q_OBJECT
 
  public:

@@ -1,14 +1,24 @@
 #pragma once
 
 #include "ui/ActionBar_Base_Screen.h"
+#include "ui/kit/Controls.h"
 
 namespace torvex {
 
+// The third tab: version, support address and the help text.
 class Info_Screen : public ActionBar_Base_Screen {
   Q_OBJECT
 
  public:
   explicit Info_Screen(QWidget* parent = nullptr);
+  void viewWillAppear() override;
+
+  // The key of the help text (it is itself the German text).
+  static const char* helpTextKey();
+
+  TextView* versionTV;
+  TextView* emailTV;
+  TextView* infoTV;
 };
 
 }  // namespace torvex

@@ -3,6 +3,7 @@
 #include <QTabBar>
 
 #include "ui/ActionBar_Base_Screen.h"
+#include "ui/kit/Screen.h"
 
 namespace torvex {
 
@@ -16,6 +17,11 @@ TabBarController::TabBarController(QWidget* parent) : QTabWidget(parent) {
       "QTabBar { background: #101010; }"
       "QTabBar::tab { background: #101010; color: #9a9a9a; padding: 6px 0; min-height: 40px; }"
       "QTabBar::tab:selected { color: #ffffff; background: #262626; }");
+  connect(this, &QTabWidget::currentChanged, this, [this] { currentScreenWillAppear(); });
+}
+
+void TabBarController::currentScreenWillAppear() {
+  if (auto* screen = qobject_cast<Screen*>(currentWidget())) screen->viewWillAppear();
 }
 
 void TabBarController::addScreen(QWidget* screen) {

@@ -12,6 +12,8 @@ class TabBarController : public QTabWidget {
   explicit TabBarController(QWidget* parent = nullptr);
   // Adds a screen with the tab title and image it set for itself.
   void addScreen(QWidget* screen);
+  // Tells the screen of the current tab that it comes into view.
+  void currentScreenWillAppear();
 };
 
 }  // namespace torvex

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QString>
+#include <memory>
+
+#include "app/AppDelegate.h"
+#include "platform/Mail.h"
+#include "support/TestPlatform.h"
+#include "ui/kit/MailComposer.h"
+#include "ui/kit/ScreenStack.h"
+
+namespace torvex::test {
+
+// Starts the application on the test platform, with instant transitions and mails going to the
+// outbox of the test's Documents folder.
+class UiHarness {
+ public:
+  explicit UiHarness(std::vector<std::string> languages = {"en"}, StartupOptions options = {}) {
+    platform.languages = FixedPreferredLanguages(std::move(languages));
+    ScreenStack::setTransitionDuration(0);
+    delegate = std::make_unique<AppDelegate>(platform.services(), options);
+    delegate->didFinishLaunchingWithOptions();
+    outbox = std::make_unique<OutboxMailSender>(platform.services().documents, platform.clock);
+    MailComposer::setSender(outbox.get());
+    settle();
+  }
+  ~UiHarness() {
+    MailComposer::setSender(nullptr);
+    delegate.reset();
+  }
+
+  MainDataManager& mdm() { return *delegate->mainDataManager(); }
+  ScreenStack& stack() { return *delegate->screenStack(); }
+  template <class T>
+  T* find(const char* name) {
+    return delegate->window()->findChild<T*>(name);
+  }
+  // Lets queued work (alert answers, posted blocks, deferred deletes) run.
+  static void settle() {
+    for (int i = 0; i < 5; ++i) {
+      QApplication::processEvents();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  // Saves a picture of the whole window under the build folder's screenshots/.
+  bool screenshot(const QString& name) {
+    settle();
+    QDir().mkpath(TORVEX_SCREENSHOT_DIR);
+    return delegate->window()->grab().save(QString(TORVEX_SCREENSHOT_DIR) + "/" + name + ".png");
+  }
+
+  TestPlatform platform;
+  std::unique_ptr<AppDelegate> delegate;
+  std::unique_ptr<OutboxMailSender> outbox;
+};
+
+}  // namespace torvex::test
