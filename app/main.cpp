@@ -52,9 +52,10 @@ int main(int argc, char** argv) {
   StdoutConsole console;
   SystemClock clock;
   QtMainQueue mainQueue(&app);
+  ForwardingNotices notices;  // the screens install the toast view as its sink
   PlatformServices platform{&userDefaults, &languages, &interfaces, &wifi, &console, &clock,
                             &mainQueue, DocumentsFolder(DocumentsFolder::defaultRoot()),
-                            DeviceInfo::current()};
+                            DeviceInfo::current(), &notices};
   platform.documents.ensureExists();
 
   AppDelegate delegate(platform, *options);

@@ -17,6 +17,7 @@ MainDataManager::MainDataManager(PlatformServices platform, std::string adapterH
   getIPInfo();
   // 3. Run-time values.
   initCHANGEABLES();
+  resumeSessionLogPosition();
   // 4. The database.
   initUNCHANGEABLES();
   // 5. The vehicle choice. From here on the object is reachable, so that a car under
@@ -31,16 +32,6 @@ MainDataManager::~MainDataManager() {
 }
 
 MainDataManager* MainDataManager::mainDataManager() { return instance_.load(); }
-
-void MainDataManager::myLogI(const std::string& name, const std::string& string2) {
-  MainDataManager* mdm = mainDataManager();
-  if (!mdm) return;  // nothing is logged while the central object is being built
-  mdm->logItToDebugProtocol(string2.empty() ? name : name + " - " + string2);
-}
-
-void MainDataManager::logItToDebugProtocol(const std::string& entry) {
-  platform_.console->print(entry + "\n");
-}
 
 void MainDataManager::initCHANGEABLES() {
   auto languages = platform_.preferredLanguages->languages();

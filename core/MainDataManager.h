@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,6 +36,11 @@ inline constexpr int kFunctionParameterNone = 101;
 inline constexpr int kFunctionParameterAvailable = 102;
 inline constexpr int kFunctionParameterOwnAdapterOnly = 103;
 
+// Files in the Documents folder.
+inline constexpr const char* kSessionLogFileName = "Log_TorvexQJ.txt";
+inline constexpr const char* kEngineLogFileName = "EngineLog_Torvex.txt";
+inline constexpr const char* kFaultReportFileName = "iPhone_FaultReport_Torvex.txt";
+
 // User-defaults keys of the vehicle choice.
 inline constexpr const char* kKeyKategorieIndex = "ausgewahlteFahrzeugKategorieIndex";
 inline constexpr const char* kKeyModellIndex = "ausgewahltesFahrzeugModellIndex";
@@ -54,7 +61,40 @@ class MainDataManager {
 
   // The system-wide log call: "name - message", or the name alone for an empty message.
   static void myLogI(const std::string& name, const std::string& string2);
+  // Appends the entry with its time stamp, scrambled, to the session log when that file exists,
+  // and echoes it to the console.
   void logItToDebugProtocol(const std::string& entry);
+  // Logs a dump of every byte under "BufferDetail:", as one entry.
+  void logBufferDetail(const Bytes& bytes);
+  // Replaces the session log by a new file that holds only its scrambled header line.
+  void prepareLogFile();
+  // Sets the scrambler position to 0, removes the session log and shows a notice.
+  void deleteSessionLogFile();
+  // Creates the engine log empty, replacing an earlier one.
+  void prepareEngineLog();
+  // Logs the line and appends it unchanged to the engine log when it ends with a line feed.
+  void logItToParameterLog(const std::string& line);
+  // Removes the engine log and shows a notice.
+  void deleteEngineParameterLogFile();
+  // Writes the content as the whole file of that name in Documents (failures are ignored).
+  static void writeToFile(const std::string& fileName, const std::string& content);
+  // Path of a file in the Documents folder (empty for a name that is no plain file name); the
+  // mails attach the session log, the engine log and the fault report by these paths.
+  std::filesystem::path documentPath(const std::string& fileName) const;
+
+  // The scrambler: scrambling uses and advances ecodeCounter (under the central lock),
+  // unscrambling keeps no state and prints "nil" for every code unit it cannot decode.
+  std::string encodeTxtWithEcode(const std::string& text);
+  std::string decodeTxtWithEcode(const std::string& text, int ecode) const;
+
+  // A new globally unique id text for each call (the fault report's ID lines); replaceable.
+  std::function<std::string()> uniqueIdGenerator;
+  std::string newUniqueId() const;
+  // The WiFi texts of the fault report: the network name and the obscured hardware address.
+  // The screens install their own; by default the name comes from the platform, the address
+  // is empty.
+  std::function<std::string()> wifiSSIDText;
+  std::function<std::string()> wifiBSSIDText;
 
   // Network address of the adapter's interface.
   void getIPInfo();
@@ -138,6 +178,11 @@ class MainDataManager {
   std::recursive_mutex& lock() { return lock_; }
 
  private:
+  // Continues the scrambler position at the length of a session log left by an earlier run, so
+  // that the whole file stays decodable from position 0.
+  void resumeSessionLogPosition();
+  void appendToExistingFile(const std::string& fileName, const std::string& text,
+                            bool& reportedFailure);
   void initCHANGEABLES();
   void initUNCHANGEABLES();
 
@@ -167,6 +212,8 @@ class MainDataManager {
   std::string elmVoltage_;
   std::string elmVersion_;
   std::string ipStr_;
+  bool sessionLogWriteFailureReported_ = false;
+  bool engineLogWriteFailureReported_ = false;
 
   static std::atomic<MainDataManager*> instance_;
 };

@@ -7,6 +7,7 @@
 #include "platform/Language.h"
 #include "platform/MainQueue.h"
 #include "platform/NetworkInterfaces.h"
+#include "platform/Notices.h"
 #include "platform/UserDefaults.h"
 #include "platform/WifiInfo.h"
 
@@ -24,6 +25,7 @@ struct PlatformServices {
   MainQueue* mainQueue;
   DocumentsFolder documents;
   DeviceInfo device;
+  Notices* notices = nullptr;  // short on-screen notices; none shown without it
 };
 
 }  // namespace torvex

@@ -33,7 +33,7 @@ PlatformServices TestPlatform::services() {
   device.systemVersion = "6.0";
   return PlatformServices{&userDefaults, &languages, &interfaces, &wifi,
                           &console,      &clock,     &mainQueue,  DocumentsFolder(root / "Documents"),
-                          device};
+                          device,        &notices};
 }
 
 }  // namespace torvex::test

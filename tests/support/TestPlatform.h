@@ -23,6 +23,7 @@ class TestPlatform {
   MemoryConsole console;
   FakeClock clock;
   ManualMainQueue mainQueue;
+  FakeNotices notices;
   std::filesystem::path root;
 };
 
