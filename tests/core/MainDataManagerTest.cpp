@@ -165,6 +165,7 @@ TEST_F(MainDataManagerTest, Lookups) {
   auto mdm = make();
   fillCatalogue(*mdm);
   RecordStore& store = mdm->records();
+  mdm->allECUVariantParameters.clear();  // a small table of its own in place of the real one
   for (const char* pn : {"1012", "77", "1012"}) {
     auto* p = store.make<ECUParameter>();
     p->pn = pn;
