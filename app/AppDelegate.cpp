@@ -11,6 +11,7 @@
 #include "ui/kit/MailComposer.h"
 #include "ui/kit/ScreenStack.h"
 #include "ui/kit/TabBarController.h"
+#include "ui/kit/Toast.h"
 
 namespace torvex {
 
@@ -25,6 +26,7 @@ AppDelegate::AppDelegate(PlatformServices platform, StartupOptions options, QObj
 AppDelegate::~AppDelegate() {
   window_.reset();  // the screens refer to the central object
   if (MailComposer::sender() == mailSender_.get()) MailComposer::setSender(nullptr);
+  if (auto* forwarding = dynamic_cast<ForwardingNotices*>(platform_.notices)) forwarding->setSink({});
 }
 
 bool AppDelegate::didFinishLaunchingWithOptions() {
@@ -59,6 +61,17 @@ bool AppDelegate::didFinishLaunchingWithOptions() {
           &TabBarController::currentScreenWillAppear);
   mailSender_ = std::make_unique<DesktopMailSender>(platform_.documents, *platform_.clock);
   MailComposer::setSender(mailSender_.get());
+  // Notices become toasts over the window, shown on the main thread whoever sends them.
+  if (auto* forwarding = dynamic_cast<ForwardingNotices*>(platform_.notices)) {
+    QPointer<ScreenStack> stack = screenStack_;
+    MainQueue* queue = platform_.mainQueue;
+    forwarding->setSink([stack, queue](const std::string& text, NoticePosition,
+                                       std::chrono::milliseconds duration) {
+      queue->post([stack, text, duration] {
+        if (stack) Toast::show(stack, QString::fromStdString(text), static_cast<int>(duration.count()));
+      });
+    });
+  }
   window_->show();
   tabBarController_->currentScreenWillAppear();
 

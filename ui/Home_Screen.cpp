@@ -1,10 +1,183 @@
 #include "ui/Home_Screen.h"
 
+#include <QGridLayout>
+#include <QTimer>
+
+#include "core/MainDataManager.h"
+#include "ui/kit/Alert.h"
+
 namespace torvex {
+
+namespace {
+
+constexpr int kRowTop = 60;
+constexpr int kRowHeight = 78;
+constexpr int kMargin = 12;
+
+QWidget* makeRow(QWidget* parent, QLabel*& label, QPushButton*& button, QLabel*& value,
+                 const char* labelKey, const char* buttonKey, const QString& name) {
+  auto* row = new QWidget(parent);
+  row->setObjectName(name + "Row");
+  row->setAttribute(Qt::WA_StyledBackground, true);
+  row->setStyleSheet("#" + name + "Row { background: #161616; border-radius: 8px; }");
+  auto* grid = new QGridLayout(row);
+  grid->setContentsMargins(10, 6, 10, 6);
+  label = new QLabel(tr_(labelKey), row);
+  label->setStyleSheet("color: #9a9a9a; font-size: 13px;");
+  value = new QLabel(row);
+  value->setObjectName(name + "TF");
+  value->setStyleSheet("color: white; font-size: 16px;");
+  value->setWordWrap(true);
+  button = new QPushButton(tr_(buttonKey), row);
+  button->setObjectName(name + "Btn");
+  button->setFixedWidth(104);
+  button->setStyleSheet("QPushButton { background: #3a6ff7; color: white; border-radius: 6px;"
+                        " font-size: 15px; padding: 8px 4px; }");
+  grid->addWidget(label, 0, 0);
+  grid->addWidget(value, 1, 0);
+  grid->addWidget(button, 0, 1, 2, 1, Qt::AlignVCenter);
+  grid->setColumnStretch(0, 1);
+  return row;
+}
+
+}  // namespace
 
 Home_Screen::Home_Screen(QWidget* parent) : ActionBar_Base_Screen(parent) {
   setObjectName("Home_Screen");
   setTabItem("Main", "input02");
+  navigationBar = new QLabel("Torvex", this);
+  navigationBar->setObjectName("navigationBar");
+  navigationBar->setAlignment(Qt::AlignCenter);
+  navigationBar->setStyleSheet("background: #1e1e1e; color: white; font-size: 17px; font-weight: bold;");
+
+  functionV0 = makeRow(this, fahrzeugModellLbl, fahrzeugModellBtn, fahrzeugModellTF, "Fahrzeugmodell",
+                       "auswählen", "fahrzeugModell");
+  functionV1 = makeRow(this, verbindungLbl, verbindungBtn, verbindungTF, "Verbindung / Batterie",
+                       "verbinden", "verbindung");
+  functionV2 = makeRow(this, diagnoseLbl, diagnoseBtn, diagnoseTF, "Gefundene Fehler", "Diagnose",
+                       "diagnose");
+  functionV3 = makeRow(this, codingLbl, codingBtn, codingTF, "Kodierbare Steuergeräte", "kodieren",
+                       "coding");
+  functionV4 = makeRow(this, parameterLbl, parameterBtn, parameterTF, "Parameter Information",
+                       "Parameter", "parameter");
+  theFunctions = {{0, functionV0}, {1, functionV1}, {2, functionV2}, {3, functionV3}, {4, functionV4}};
+
+  connect(fahrzeugModellBtn, &QPushButton::clicked, this, [this] { selectFahrzeugModellBtnTapped(); });
+  connect(verbindungBtn, &QPushButton::clicked, this, [this] { verbindungBtnTapped(); });
+  connect(diagnoseBtn, &QPushButton::clicked, this, [this] { diagnose_ScreenBtnTapped(); });
+  connect(codingBtn, &QPushButton::clicked, this, [this] { coding_ScreenBtnTapped(); });
+  connect(parameterBtn, &QPushButton::clicked, this, [this] { parameter_ScreenBtnTapped(); });
+  updateAllDependingDataOnScreen();
+}
+
+void Home_Screen::resizeEvent(QResizeEvent* event) {
+  ActionBar_Base_Screen::resizeEvent(event);
+  adjustElementsOnScreenToScreenSize(height());
+}
+
+void Home_Screen::adjustElementsOnScreenToScreenSize(int screenHeight) {
+  navigationBar->setGeometry(0, 0, width(), 44);
+  const int gap = screenHeight > 480 ? 35 : 15;
+  for (int i = 0; i < 5; ++i)
+    theFunctions.value(i)->setGeometry(kMargin, kRowTop + i * (kRowHeight + gap),
+                                       width() - 2 * kMargin, kRowHeight);
+}
+
+void Home_Screen::viewWillAppear() {
+  MainDataManager::myLogI("-[Home_Screen viewWillAppear:]", " ->");
+  updateAllDependingDataOnScreen();
+  adjustElementsOnScreenToScreenSize(height());
+  if (!infoShownForThisLoad_) {
+    infoShownForThisLoad_ = true;
+    // Once the window is up, as the phone showed it after loading the screen.
+    QTimer::singleShot(0, this, [this] { showFirstInfoScreen(); });
+  }
+}
+
+QString Home_Screen::connectionText(const MainDataManager& mdm) {
+  const WorkableModell* car = mdm.workableModell.get();
+  bool ok = (car && car->getNumberOfAllECUsThatResponded() > 0) || mdm.functionDiagnose;
+  std::string voltage = mdm.elmVoltage();
+  return QString("%1 / %2").arg(ok ? tr_("OK") : tr_("nicht OK"),
+                                voltage.empty() ? tr_("keine Info") : QString::fromStdString(voltage));
+}
+
+QString Home_Screen::faultsText(const WorkableModell* car) {
+  int all = car ? car->getNumberOfAllIdentifiedFaults() : 0;
+  if (all == 0) return "0";
+  return QString("%1%2%3").arg(all).arg(tr_(" ...davon OBD: ")).arg(car->getNumberOfAllIdentifiedOBDFaultsOnly());
+}
+
+QString Home_Screen::parameterInfoText(const WorkableModell* car) {
+  const WorkableECU* engine = car ? car->getAnyWorkableECUInGroup(0x12) : nullptr;
+  const ECUVariant* variant = engine ? engine->identifiedVariant.load() : nullptr;
+  if (!variant) return "-";
+  const int n = 9 * static_cast<int>(variant->parameterListOnlyForMultiframeCapableConnection.size()) +
+                3 * static_cast<int>(variant->parameterList.size()) + 168;
+  return QString("%1.%2.%3").arg(n).arg(QString::fromStdString(variant->name)).arg(2 * n + 134);
+}
+
+void Home_Screen::updateAllDependingDataOnScreen() {
+  MainDataManager* mdm = mainDataManager();
+  if (!mdm) return;
+  const WorkableModell* car = mdm->workableModell.get();
+  fahrzeugModellTF->setText(car ? QString::fromStdString(car->name) : tr_("-"));
+  verbindungTF->setText(connectionText(*mdm));
+  diagnoseTF->setText(faultsText(car));
+  codingTF->setText(QString::number(car ? car->getNumberOfCodeableECUs() : 0));
+  parameterTF->setText(parameterInfoText(car));
+}
+
+void Home_Screen::showFirstInfoScreen() {
+  AlertView::show(this, tr_("Information zur neuen Version"), tr_("Information zur neuen Version_Text"),
+                  {tr_("OK")}, 1);
+}
+
+void Home_Screen::showConnectFirstScreen() {
+  AlertView::show(this, tr_("Keine Verbindung"),
+                  tr_("Bitte stellen Sie zuerst eine Verbindung über ein WIFI OBD Adapter zum Fahrzeug her!"),
+                  {tr_("OK")}, 1);
+}
+
+void Home_Screen::selectFahrzeugModellBtnTapped() {
+  MainDataManager::myLogI("-[Home_Screen selectFahrzeugModellBtnTapped:]", " ->");
+  presentViewController(new Select_FahrzeugKategoryVC(this), true);
+  if (MainDataManager* mdm = mainDataManager()) mdm->deleteSessionLogFile();
+}
+
+void Home_Screen::select_FahrzeugKategoryVCDidFinishWithFahrzeugModell(FahrzeugModell* model) {
+  dismissViewControllerWithPushDirection("fromLeft");
+  if (model) fahrzeugModellTF->setText(QString::fromStdString(model->name));
+}
+
+void Home_Screen::verbindungBtnTapped() {
+  MainDataManager* mdm = mainDataManager();
+  if (!mdm) return;
+  if (!mdm->isCorrectlyConnectedToIP()) {
+    showConnectFirstScreen();
+    return;
+  }
+  if (!mdm->ausgewahltesFahrzeugModell && !mdm->allFahrzeugKategorien.empty() &&
+      !mdm->allFahrzeugKategorien.front()->fahrzeugModelle.empty()) {
+    mdm->ausgewahltesFahrzeugModell = mdm->allFahrzeugKategorien.front()->fahrzeugModelle.front();
+    mdm->workableModell = std::make_unique<WorkableModell>(*mdm->ausgewahltesFahrzeugModell);
+  }
+  updateAllDependingDataOnScreen();
+}
+
+void Home_Screen::diagnose_ScreenBtnTapped() {
+  MainDataManager* mdm = mainDataManager();
+  if (!mdm || mdm->connectionStatus != kConnectionUp) showConnectFirstScreen();
+}
+
+void Home_Screen::coding_ScreenBtnTapped() {
+  MainDataManager* mdm = mainDataManager();
+  if (!mdm || mdm->connectionStatus != kConnectionUp) showConnectFirstScreen();
+}
+
+void Home_Screen::parameter_ScreenBtnTapped() {
+  MainDataManager* mdm = mainDataManager();
+  if (!mdm || mdm->connectionStatus != kConnectionUp) showConnectFirstScreen();
 }
 
 }  // namespace torvex

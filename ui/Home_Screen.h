@@ -1,14 +1,56 @@
 #pragma once
 
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+
 #include "ui/ActionBar_Base_Screen.h"
+#include "ui/VehicleChoice.h"
 
 namespace torvex {
 
-class Home_Screen : public ActionBar_Base_Screen {
+class WorkableModell;
+
+// The first tab: the chosen vehicle, the connection with the battery voltage, the faults found,
+// the codable units and the parameter information, each row with its button.
+class Home_Screen : public ActionBar_Base_Screen, public FahrzeugKategoryDelegate {
   Q_OBJECT
 
  public:
   explicit Home_Screen(QWidget* parent = nullptr);
+
+  void viewWillAppear() override;
+
+  void selectFahrzeugModellBtnTapped();
+  void verbindungBtnTapped();
+  void diagnose_ScreenBtnTapped();
+  void coding_ScreenBtnTapped();
+  void parameter_ScreenBtnTapped();
+
+  void showConnectFirstScreen();
+  void showFirstInfoScreen();
+  void updateAllDependingDataOnScreen();
+  void adjustElementsOnScreenToScreenSize(int screenHeight);
+
+  void select_FahrzeugKategoryVCDidFinishWithFahrzeugModell(FahrzeugModell* model) override;
+
+  // The texts of the rows, computed from the car under diagnosis and the adapter state.
+  static QString connectionText(const MainDataManager& mdm);
+  static QString faultsText(const WorkableModell* car);
+  static QString parameterInfoText(const WorkableModell* car);
+
+  QLabel* navigationBar;
+  QLabel *fahrzeugModellLbl, *verbindungLbl, *diagnoseLbl, *codingLbl, *parameterLbl;
+  QPushButton *fahrzeugModellBtn, *verbindungBtn, *diagnoseBtn, *codingBtn, *parameterBtn;
+  QLabel *fahrzeugModellTF, *verbindungTF, *diagnoseTF, *codingTF, *parameterTF;
+  QWidget *functionV0, *functionV1, *functionV2, *functionV3, *functionV4;
+  QMap<int, QWidget*> theFunctions;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  bool infoShownForThisLoad_ = false;
 };
 
 }  // namespace torvex

@@ -9,6 +9,7 @@
 #include "app/AppDelegate.h"
 #include "platform/Mail.h"
 #include "support/TestPlatform.h"
+#include "ui/kit/Alert.h"
 #include "ui/kit/MailComposer.h"
 #include "ui/kit/ScreenStack.h"
 
@@ -26,6 +27,11 @@ class UiHarness {
     outbox = std::make_unique<OutboxMailSender>(platform.services().documents, platform.clock);
     MailComposer::setSender(outbox.get());
     settle();
+    // The home screen greets with its information alert; answer it.
+    while (AlertView* alert = AlertView::current(delegate->window())) {
+      alert->tapButton(0);
+      settle();
+    }
   }
   ~UiHarness() {
     MailComposer::setSender(nullptr);
