@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "ui/ProgressDialogDuringDiagnosisOrClearing_F.h"
+#include "ui/kit/TabBarController.h"
+#include "UiHarness.h"
+
+namespace torvex {
+namespace {
+
+struct Owner : ProgressDialogDelegate {
+  void set_canContinueWithDiagnosisOrClearing_To_False() override { ++stops; }
+  void showDiagnosisResult() override { ++results; }
+  int stops = 0;
+  int results = 0;
+};
+
+class ProgressDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui = std::make_unique<test::UiHarness>();
+    dialog = new ProgressDialogDuringDiagnosisOrClearing_F(&owner, "Diagnose");
+    auto* home = qobject_cast<Screen*>(ui->delegate->tabBarController()->widget(0));
+    home->presentViewController(dialog, true);
+  }
+  void deliver() { ui->platform.mainQueue.runPending(); }
+
+  std::unique_ptr<test::UiHarness> ui;
+  Owner owner;
+  ProgressDialogDuringDiagnosisOrClearing_F* dialog;
+};
+
+TEST_F(ProgressDialogTest, ShowsMessagesAndOffersOKOnlyAfterTheWorkerEnded) {
+  EXPECT_EQ(dialog->explanationTV->toPlainText(), "Diagnose");
+  EXPECT_FALSE(dialog->okBtn->isVisibleTo(dialog));
+  auto sink = dialog->sink();
+  std::thread worker([sink] {
+    sink->sendMessage(ProgressDialogInfoForUpdate::initWithProgressBarValue(40, kMsgDiagnosisUnitAsked, 3));
+    sink->sendMessage(ProgressDialogInfoForUpdate::initWithProgressBarValue(100, kMsgDiagnosisDone, 5));
+  });
+  worker.join();
+  deliver();
+  EXPECT_EQ(dialog->explanationTV->toPlainText(), "The diagnosis has ended");
+  EXPECT_EQ(dialog->diagnoseDoneTV->toPlainText(),
+            "Number of control units that answered:  0/5\nNumber of faults found:  0\n...of which OBD:  0");
+  EXPECT_FALSE(dialog->cancelBtn->isVisibleTo(dialog));
+  EXPECT_FALSE(dialog->okBtn->isVisibleTo(dialog));  // the worker has not said it ended
+  dialog->theOKBtnTapped();
+  EXPECT_EQ(owner.results, 0);
+  sink->operationEnded();
+  deliver();
+  EXPECT_TRUE(dialog->okBtn->isVisibleTo(dialog));
+  ASSERT_TRUE(ui->screenshot("progress_dialog_done_en"));
+  dialog->theOKBtnTapped();
+  EXPECT_EQ(owner.results, 1);
+}
+
+TEST_F(ProgressDialogTest, CancelStopsTheWorkerAndShowsTheSummaryAtOnce) {
+  dialog->theCancelBtnTapped();
+  EXPECT_EQ(owner.stops, 1);
+  EXPECT_TRUE(dialog->diagnoseDoneTV->toPlainText().contains(" 0/0"));
+  EXPECT_FALSE(dialog->cancelBtn->isVisibleTo(dialog));
+}
+
+TEST_F(ProgressDialogTest, MessageTable) {
+  struct Case {
+    int id;
+    const char* explanation;  // nullptr: unchanged
+    bool barVisible;
+  } cases[] = {
+      {kMsgClearingStep, "Clearing the selected fault codes…", true},
+      {kMsgSearchingCompatibleUnits, "Searching for compatible control units", true},
+      {7, nullptr, true},
+      {10, nullptr, true},
+      {kMsgCodingStep, nullptr, true},
+      {kMsgBackupFailedOwnAdapter, "The backup of the coding data could not be made. Please check the connection and try again.", true},
+      {kMsgBackupFailedIncompatible, "The backup of the coding data could not be made: the connected adapter does not support coding.", true},
+      {kMsgCodingReadOutStarted, "Checking the quality of the communication\nSaving the coding data in a backup", true},
+      {kMsgClearingDone, "Clearing the faults has ended\n\nPlease run a new diagnosis to check whether the faults could be cleared.", false},
+      {0, nullptr, false},
+      {16, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    const QString before = dialog->explanationTV->toPlainText();
+    const bool barBefore = dialog->progressPB->isVisibleTo(dialog);
+    dialog->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
+        ProgressDialogInfoForUpdate::initWithProgressBarValue(37, c.id));
+    EXPECT_EQ(dialog->explanationTV->toPlainText(), c.explanation ? QString(c.explanation) : before) << c.id;
+    if (c.id == 0 || c.id == 16)
+      EXPECT_EQ(dialog->progressPB->isVisibleTo(dialog), barBefore) << c.id;
+    else
+      EXPECT_EQ(dialog->progressPB->isVisibleTo(dialog), c.barVisible) << c.id;
+  }
+  EXPECT_NE(ui->platform.console.text().find(" unknown message ID: 16"), std::string::npos);
+}
+
+TEST_F(ProgressDialogTest, LateMessagesOfAClosedDialogAreDropped) {
+  auto sink = dialog->sink();
+  dialog->dismissViewController(false);
+  ui->settle();  // the dialog is gone
+  sink->sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgDiagnosisDone));
+  sink->operationEnded();
+  EXPECT_NO_FATAL_FAILURE(deliver());
+}
+
+TEST(ProgressArithmetic, PercentIsSinglePrecisionAndCut) {
+  struct Case {
+    int step, total, percent;
+  } cases[] = {{0, 8, 0}, {1, 8, 12}, {7, 8, 87}, {8, 8, 100}, {1, 3, 33}, {2, 3, 66},
+               {1, 7, 14}, {3, 0, 0},
+               // In double precision these would be 28.99999... and 56.99999..., cut to 28 and 56.
+               {29, 100, 29}, {57, 100, 57}};
+  for (const auto& c : cases) EXPECT_EQ(progressPercent(c.step, c.total), c.percent) << c.step << "/" << c.total;
+}
+
+TEST(ProgressArithmetic, StepsNeverPassTheTotal) {
+  struct Recorder : ProgressSink {
+    void sendMessage(const ProgressDialogInfoForUpdate& info) override { sent.push_back(info.progressBarValue); }
+    void operationEnded() override {}
+    std::vector<int> sent;
+  } sink;
+  sink.setNumberOfMsgInTotal(8);
+  for (int i = 0; i < 9; ++i) sink.updateProgressBarOneStep();
+  EXPECT_EQ(sink.numberOfCurrentMsg(), 8);
+  EXPECT_EQ(sink.sent.back(), 100);
+  EXPECT_EQ(sink.sent[0], 12);
+}
+
+}  // namespace
+}  // namespace torvex

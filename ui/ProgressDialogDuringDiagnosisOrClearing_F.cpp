@@ -1,0 +1,207 @@
+#include "ui/ProgressDialogDuringDiagnosisOrClearing_F.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "core/MainDataManager.h"
+#include "ui/ActionBar_Base_Screen.h"
+
+namespace torvex {
+
+// Hands each message to the main queue, addressed to the dialog it belongs to; once that
+// dialog is gone, messages are dropped.
+class ProgressDialogDuringDiagnosisOrClearing_F::Sink : public ProgressSink {
+ public:
+  Sink(ProgressDialogDuringDiagnosisOrClearing_F* dialog, MainQueue* queue)
+      : dialog_(dialog), queue_(queue) {}
+
+  void sendMessage(const ProgressDialogInfoForUpdate& info) override {
+    QPointer<ProgressDialogDuringDiagnosisOrClearing_F> dialog = dialog_;
+    queue_->post([dialog, info] {
+      if (dialog) dialog->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(info);
+    });
+  }
+  void operationEnded() override {
+    QPointer<ProgressDialogDuringDiagnosisOrClearing_F> dialog = dialog_;
+    queue_->post([dialog] {
+      if (dialog) dialog->operationEnded();
+    });
+  }
+
+ private:
+  QPointer<ProgressDialogDuringDiagnosisOrClearing_F> dialog_;
+  MainQueue* queue_;
+};
+
+ProgressDialogDuringDiagnosisOrClearing_F::ProgressDialogDuringDiagnosisOrClearing_F(
+    ProgressDialogDelegate* delegate, const QString& text, int32_t numberOfMsgInTotal,
+    QWidget* parent)
+    : Screen(parent), theTitleText(text), delegate_(delegate) {
+  setObjectName("ProgressDialogDuringDiagnosisOrClearing_F");
+  setStyleSheet("#ProgressDialogDuringDiagnosisOrClearing_F { background: #000; }"
+                "QPushButton { background: #3a6ff7; color: white; border-radius: 6px;"
+                " font-size: 16px; padding: 10px; }");
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  sink_ = std::make_shared<Sink>(this, mdm ? mdm->platform().mainQueue : nullptr);
+  sink_->setNumberOfMsgInTotal(numberOfMsgInTotal);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 40, 16, 24);
+  layout->setSpacing(16);
+  explanationTV = new TextView(this);
+  explanationTV->setObjectName("explanationTV");
+  explanationTV->setFixedHeight(150);
+  progressPB = new QProgressBar(this);
+  progressPB->setObjectName("progressPB");
+  progressPB->setRange(0, 1000);
+  progressPB->setTextVisible(false);
+  progressPB->setFixedHeight(10);
+  diagnoseDoneTV = new TextView(this);
+  diagnoseDoneTV->setObjectName("diagnoseDoneTV");
+  okBtn = new QPushButton(tr_("OK"), this);
+  okBtn->setObjectName("okBtn");
+  cancelBtn = new QPushButton(tr_("Abbrechen"), this);
+  cancelBtn->setObjectName("cancelBtn");
+  layout->addWidget(explanationTV);
+  layout->addWidget(progressPB);
+  layout->addWidget(diagnoseDoneTV, 1);
+  layout->addWidget(okBtn);
+  layout->addWidget(cancelBtn);
+  connect(okBtn, &QPushButton::clicked, this, [this] { theOKBtnTapped(); });
+  connect(cancelBtn, &QPushButton::clicked, this, [this] { theCancelBtnTapped(); });
+
+  // As loaded: Cancel shown, OK and summary hidden, the title as explanation, bar at 0.
+  cancelBtn->show();
+  okBtn->hide();
+  diagnoseDoneTV->hide();
+  explanationTV->setPlainText(theTitleText);
+  setBar(0);
+}
+
+ProgressDialogDuringDiagnosisOrClearing_F::~ProgressDialogDuringDiagnosisOrClearing_F() = default;
+
+void ProgressDialogDuringDiagnosisOrClearing_F::setBar(int32_t percent) {
+  progressPB->setValue(static_cast<int>(static_cast<float>(percent) / 100.0f * 1000.0f));
+  progressPB->show();
+}
+
+void ProgressDialogDuringDiagnosisOrClearing_F::finish() {
+  endShown_ = true;
+  cancelBtn->hide();
+  okBtn->setVisible(workerEnded_);
+}
+
+void ProgressDialogDuringDiagnosisOrClearing_F::operationEnded() {
+  workerEnded_ = true;
+  if (endShown_) okBtn->show();
+}
+
+void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
+    const ProgressDialogInfoForUpdate& info) {
+  auto L = [](const char* key) { return tr_(key); };
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  const WorkableModell* car = mdm ? mdm->workableModell.get() : nullptr;
+  const int responded = car ? car->getNumberOfAllECUsThatResponded() : 0;
+  const int faults = car ? car->getNumberOfAllIdentifiedFaults() : 0;
+  const int obd = car ? car->getNumberOfAllIdentifiedOBDFaultsOnly() : 0;
+  const int toClear = car ? car->getNumberOfSelectedECUFaultsForClearing() : 0;
+  const int n = info.updatedNumber1;
+  switch (info.messageID) {
+    case kMsgDiagnosisUnitAsked:
+      explanationTV->setPlainText(QString("%1\n%2 %3/%4\n%5 %6")
+                                      .arg(theTitleText, L("Steuergeräte geantwortet/abgefragt: "))
+                                      .arg(responded)
+                                      .arg(n)
+                                      .arg(L("Anzahl gefundener Fehler: "))
+                                      .arg(faults));
+      setBar(info.progressBarValue);
+      break;
+    case kMsgClearingStep:
+      explanationTV->setPlainText(L("Ausgewählte Fehlercodes werden gelöscht…"));
+      setBar(info.progressBarValue);
+      break;
+    case kMsgSearchingCompatibleUnits:
+      explanationTV->setPlainText(L("Suche kompatibe Steuergeräte"));
+      setBar(info.progressBarValue);
+      break;
+    case kMsgDiagnosisDone:
+      explanationTV->setPlainText(L("Die Diagnose ist beendet"));
+      diagnoseDoneTV->setPlainText(QString("%1 %2/%3\n%4 %5\n%6 %7")
+                                       .arg(L("Anzahl von Steuergeräten mit Antwort: "))
+                                       .arg(responded)
+                                       .arg(n)
+                                       .arg(L("Anzahl gefundener Fehler: "))
+                                       .arg(faults)
+                                       .arg(L("...davon OBD: "))
+                                       .arg(obd));
+      progressPB->hide();
+      diagnoseDoneTV->show();
+      finish();
+      break;
+    case kMsgClearingDone:
+      explanationTV->setPlainText(QString("%1\n\n%2").arg(
+          L("Das Fehler-Löschen ist beendet"),
+          L("Bitte führen Sie eine erneute Diagnose durch, um zu überprüfen, ob die Fehler "
+            "erfolgreich gelöscht werden konnten.")));
+      diagnoseDoneTV->setPlainText(
+          QString("%1 %2").arg(L("Anzahl der Fehler, die gelöscht werden sollten: ")).arg(toClear));
+      progressPB->hide();
+      diagnoseDoneTV->show();
+      finish();
+      break;
+    case kMsgCodingCheckDone:
+      explanationTV->setPlainText(L("Die Suche nach kodierbaren Steuergeräten ist beendet"));
+      diagnoseDoneTV->setPlainText(
+          QString("%1 %2").arg(L("Anzahl der kompatiblen Steuergeräte: ")).arg(n));
+      progressPB->hide();
+      diagnoseDoneTV->show();
+      finish();
+      break;
+    case 7:
+    case 10:
+      break;
+    case kMsgBackupFailedOwnAdapter:
+    case kMsgBackupWritten:
+    case kMsgCodingWriteFailed:
+    case kMsgCodingWriteDone:
+    case kMsgBackupFailedIncompatible: {
+      const char* key = info.messageID == kMsgBackupFailedOwnAdapter ? "Coding_progressDialogBackupFailed"
+                        : info.messageID == kMsgBackupWritten        ? "Backup wurde erfolgreich erstellt"
+                        : info.messageID == kMsgCodingWriteFailed
+                            ? "Kodierung(en) konnte nicht geschrieben werden.\nFahrzeugeinstellungen wurden nicht verändert."
+                        : info.messageID == kMsgCodingWriteDone
+                            ? "Kodieren war erfolgreich.\nBitte Zündung aus- und wieder anschalten, um neue Einstellungen anzuwenden."
+                            : "Coding_progressDialogBackupFailedIncompatible";
+      explanationTV->setPlainText(L(key));
+      setBar(info.progressBarValue);
+      finish();
+      break;
+    }
+    case kMsgCodingReadOutStarted:
+      explanationTV->setPlainText(QString("%1\n%2").arg(L("Kommunikationsqualität wird überprüft"),
+                                                        L("Kodierdaten werden im Backup gesichert")));
+      setBar(info.progressBarValue);
+      break;
+    case kMsgCodingStep:
+      setBar(info.progressBarValue);
+      break;
+    default:
+      MainDataManager::myLogI(
+          "-[ProgressDialogDuringDiagnosisOrClearing_F updateProgressDialogDuringDiagnosisOrClearing_F_Thread:]",
+          " unknown message ID: " + std::to_string(info.messageID));
+      break;
+  }
+}
+
+void ProgressDialogDuringDiagnosisOrClearing_F::theCancelBtnTapped() {
+  if (delegate_) delegate_->set_canContinueWithDiagnosisOrClearing_To_False();
+  updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
+      ProgressDialogInfoForUpdate::initWithMessageID(kMsgDiagnosisDone));
+}
+
+void ProgressDialogDuringDiagnosisOrClearing_F::theOKBtnTapped() {
+  if (!workerEnded_) return;  // the operation still runs
+  if (delegate_) delegate_->showDiagnosisResult();
+}
+
+}  // namespace torvex

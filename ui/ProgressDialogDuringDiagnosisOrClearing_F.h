@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <memory>
+
+#include "core/Progress.h"
+#include "ui/kit/Controls.h"
+#include "ui/kit/Screen.h"
+
+namespace torvex {
+
+// What the screen that runs an operation behind the dialog answers.
+class ProgressDialogDelegate {
+ public:
+  virtual ~ProgressDialogDelegate() = default;
+  virtual void set_canContinueWithDiagnosisOrClearing_To_False() = 0;
+  virtual void showDiagnosisResult() = 0;
+};
+
+// The modal dialog of a long operation: title and explanation, a bar, and at the end a summary
+// with OK. The operation's worker reports through the sink of this very dialog, so a late
+// message can never land in a newer dialog; OK appears only once the worker has ended.
+class ProgressDialogDuringDiagnosisOrClearing_F : public Screen {
+  Q_OBJECT
+
+ public:
+  ProgressDialogDuringDiagnosisOrClearing_F(ProgressDialogDelegate* delegate, const QString& text,
+                                            int32_t numberOfMsgInTotal = 0, QWidget* parent = nullptr);
+  ~ProgressDialogDuringDiagnosisOrClearing_F() override;
+
+  // The sink its operation's worker reports through (from any thread).
+  std::shared_ptr<ProgressSink> sink() const { return sink_; }
+  void adjustNumberOfMsgInTotalTo(int32_t total) { sink_->setNumberOfMsgInTotal(total); }
+
+  // Shows one message (main thread).
+  void updateProgressDialogDuringDiagnosisOrClearing_F_Thread(const ProgressDialogInfoForUpdate& info);
+  // The worker has ended (main thread).
+  void operationEnded();
+
+  void theCancelBtnTapped();
+  void theOKBtnTapped();
+
+  QString theTitleText;
+  TextView* explanationTV;
+  QProgressBar* progressPB;
+  TextView* diagnoseDoneTV;
+  QPushButton* okBtn;
+  QPushButton* cancelBtn;
+
+  bool workerEnded() const { return workerEnded_; }
+
+ private:
+  class Sink;
+  void setBar(int32_t percent);
+  void finish();
+
+  ProgressDialogDelegate* delegate_;
+  std::shared_ptr<ProgressSink> sink_;
+  bool endShown_ = false;
+  bool workerEnded_ = false;
+};
+
+}  // namespace torvex
