@@ -119,7 +119,7 @@ constexpr ParameterRow kRows[] = {
     /* 2495 */ {3, "Vvt Entlastungsrelais Auf", "Vvt relief relay on", "0x5A4F", 0, 0, 0, 0, 2, 1.0f, 0.0f, "0/1", "962", "4C0009BF", 0.0f, 0.0f, "", "520009BF", 0},
     /* 2496 */ {3, "Vvt -Sensor Differenz", "Vvt - sensor difference", "0x58A6", 0, 0, 0, 0, 2, 1.0f, 0.0f, "°", "1877", "4C0009C0", 0.0f, 0.0f, "", "520009C0", 0},
     /* 2497 */ {3, "Vvt -Sensor Spannungsversorgung", "Vvt - sensor power supply", "0x58A5", 0, 0, 0, 0, 2, 0.0048828125f, 0.0f, "V", "1879", "4C0009C1", 0.0f, 0.0f, "", "520009C1", 0},
-    /* 2498 */ {3, "Vvt Endstadium Temperatur", "Vvt end-stage temperature", "0x58A7", 0, 0, 0, 0, 2, 0.75f, -48.0f, "°C", "1866", "4C0009C2", 0.0f, 0.0f, "", "520009C2", 0},
+    /* 2498 */ {3, "Vvt Endstadium Temperatur", "Vvt end-stage temperature", "0x58A7", 0, 0, 0, 0, 2, 0.75f, 0.0f, "°C", "1866", "4C0009C2", 0.0f, 0.0f, "", "520009C2", 0},
     /* 2499 */ {3, "Vvt- Spannungsversorgung", "VVT power", "0x58A4", 0, 0, 0, 0, 2, 0.0048828125f, 0.0f, "V", "1883", "4C0009C3", 0.0f, 0.0f, "", "520009C3", 0},
     /* 2500 */ {3, "Wasserpumpenleistung Reduziert", "Reduces water pump performance", "0x58EE", 0, 0, 0, 0, 2, 0.390625f, 0.0f, "%", "974", "4C0009C4", 0.0f, 0.0f, "", "520009C4", 0},
     /* 2501 */ {3, "Wasserpumpe Spannung", "Water pump voltage", "0x58E9", 0, 0, 0, 0, 2, 0.1f, 0.0f, "V", "968", "4C0009C5", 0.0f, 0.0f, "", "520009C5", 0},

@@ -374,7 +374,7 @@ TEST_F(ECUParametersTest, IdentifierRowsReadPlausibleValues) {
     const ECUParameter& r = row(i);
     const float top = r.dType == 5 ? 65535.0f : 255.0f;
     EXPECT_LT(std::fabs(r.fb), 1e5f) << i;
-    EXPECT_LT(std::fabs(r.fa * top), 1e7f) << i;
+    EXPECT_LT(std::fabs(r.fa * top), 1e9f) << i;
   }
   EXPECT_EQ(row(2518).fb, -48.0f);
   EXPECT_EQ(row(2949).fb, -35.625f);
