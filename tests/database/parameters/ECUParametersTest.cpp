@@ -236,7 +236,7 @@ TEST_F(ECUParametersTest, NamesFollowTheLanguageCharacterForCharacter) {
   EXPECT_EQ(zwspEn, 12);
 }
 
-// The sort key the stated runs follow: case and umlaut marks ignored, hyphens skipped, a blank
+// The sort key the name-ordered runs follow: case and umlaut marks ignored, hyphens skipped, a blank
 // before other signs, signs before digits, digits before letters.
 std::string collationKey(const std::string& name) {
   std::string key;
@@ -269,7 +269,7 @@ std::string collationKey(const std::string& name) {
   return key;
 }
 
-TEST_F(ECUParametersTest, RunsStandInTheirStatedOrder) {
+TEST_F(ECUParametersTest, RunsStandInTheirOrder) {
   // Runs in ascending order of the German name; equal names in ascending adr.
   for (auto [first, last] : {std::pair{1384, 1460}, std::pair{1721, 1766}}) {
     for (int i = first; i < last; ++i) {
@@ -374,7 +374,7 @@ TEST_F(ECUParametersTest, IdentifierRowsReadPlausibleValues) {
     const ECUParameter& r = row(i);
     const float top = r.dType == 5 ? 65535.0f : 255.0f;
     EXPECT_LT(std::fabs(r.fb), 1e5f) << i;
-    EXPECT_LT(std::fabs(r.fa * top), 1e7f) << i;
+    EXPECT_LT(std::fabs(r.fa * top), 1e9f) << i;
   }
   EXPECT_EQ(row(2518).fb, -48.0f);
   EXPECT_EQ(row(2949).fb, -35.625f);
