@@ -93,8 +93,8 @@ class SkippedVariants {
 
   void log(const std::string& name, const char* what) const {
     if (skipped_ == 0) return;
-    std::string message = std::to_string(skipped_) + " of " + std::to_string(total_) + " " + what +
-                          " skipped";
+    std::string message =
+        std::to_string(skipped_) + " of " + std::to_string(total_) + " " + what + " skipped";
     if (!ids_.empty()) {
       message += "; variant ids not in the variant table:";
       const char* separator = " ";
@@ -133,7 +133,8 @@ MD_AllTexts MD_AllTexts::initAllTexts(const std::string& language) {
   const bool german = language == "de";
   std::lock_guard guard(textsMutex());
   auto& table = texts().emplace();
-  for (const TextRow& row : kTexts) table.insert_or_assign(row.key, german ? row.german : row.english);
+  for (const TextRow& row : kTexts)
+    table.insert_or_assign(row.key, german ? row.german : row.english);
   return {};
 }
 
@@ -254,8 +255,8 @@ MD_AllFahrzeugKategorienAndModelle::initAllFahrzeugKategorienAndModelle(
   for (const catalogue::SeriesRow& series : catalogue::seriesRows()) {
     builder.tmpFahrzeugKategorie = store.make<FahrzeugKategorie>(series.name);
     builder.allElements.push_back(builder.tmpFahrzeugKategorie);
-    addModell(MD_AllTexts::getTranslation(kAutomaticEngineRecognitionKey),
-              series.baseFahrzeugIndex, series.recognitionWithSecondEngineECU);
+    addModell(MD_AllTexts::getTranslation(kAutomaticEngineRecognitionKey), series.baseFahrzeugIndex,
+              series.recognitionWithSecondEngineECU);
     for (const catalogue::ModellRow& modell : series.modelle)
       addModell(modell.name,
                 modell.baseFahrzeugIndex >= 0 ? modell.baseFahrzeugIndex : series.baseFahrzeugIndex,

@@ -96,7 +96,8 @@ constexpr bool rowsAreValid(std::span<const BaseFahrzeugTable> tables) {
   return true;
 }
 
-constexpr bool rowsAreValid(std::span<const SharedBaseFahrzeugTable> tables, size_t sharedRowCount) {
+constexpr bool rowsAreValid(std::span<const SharedBaseFahrzeugTable> tables,
+                            size_t sharedRowCount) {
   for (const SharedBaseFahrzeugTable& t : tables)
     for (const SharedRowUse& u : t.rows)
       if (u.row < 1 || u.row > sharedRowCount || u.count < 1 || u.variantId < 1) return false;

@@ -52,13 +52,13 @@ TEST_F(BaseFahrzeugeTest, NamesUnitsAndAttachmentsByIndex) {
     const char* name;
     size_t units, attachments;
   } rows[] = {
-      {"Universal", 129, 366}, {"E87", 32, 39},       {"E88", 32, 39},       {"E82", 32, 37},
-      {"F20", 5, 5},           {"E46", 29, 34},       {"E90", 38, 47},       {"E93", 38, 47},
-      {"E92", 38, 47},         {"E91", 38, 47},       {"F30", 12, 12},       {"E60 E61", 62, 74},
-      {"E60 E61 M", 62, 73},   {"F10", 32, 32},       {"F07", 54, 54},       {"E63 E64", 63, 75},
-      {"E63 E64 M", 63, 74},   {"E65", 75, 84},       {"F01", 50, 50},       {"E84", 33, 33},
-      {"E83", 27, 28},         {"F25", 55, 55},       {"E53", 23, 25},       {"E70", 53, 58},
-      {"E85", 30, 30},         {"E89", 38, 47},       {"R50", 0, 0},         {"R56", 30, 33},
+      {"Universal", 129, 366}, {"E87", 32, 39}, {"E88", 32, 39}, {"E82", 32, 37},
+      {"F20", 5, 5},           {"E46", 29, 34}, {"E90", 38, 47}, {"E93", 38, 47},
+      {"E92", 38, 47},         {"E91", 38, 47}, {"F30", 12, 12}, {"E60 E61", 62, 74},
+      {"E60 E61 M", 62, 73},   {"F10", 32, 32}, {"F07", 54, 54}, {"E63 E64", 63, 75},
+      {"E63 E64 M", 63, 74},   {"E65", 75, 84}, {"F01", 50, 50}, {"E84", 33, 33},
+      {"E83", 27, 28},         {"F25", 55, 55}, {"E53", 23, 25}, {"E70", 53, 58},
+      {"E85", 30, 30},         {"E89", 38, 47}, {"R50", 0, 0},   {"R56", 30, 33},
   };
   ASSERT_EQ(c().baseFahrzeuge.size(), std::size(rows));
   size_t units = 0;
@@ -86,7 +86,8 @@ TEST_F(BaseFahrzeugeTest, EveryBaseVehicleOwnsEighteenCategoriesAndFilesUnitsByI
       EXPECT_NE(own, c().kategorien[static_cast<size_t>(i)]);
       EXPECT_TRUE(seen.insert(own).second);  // no two base vehicles share a category object
       // A unit refers to the global category of the index that holds it.
-      for (const ECU* ecu : own->ecus) EXPECT_EQ(ecu->ecuKategorie, c().kategorien[static_cast<size_t>(i)]);
+      for (const ECU* ecu : own->ecus)
+        EXPECT_EQ(ecu->ecuKategorie, c().kategorien[static_cast<size_t>(i)]);
     }
   }
   // The global categories stay empty.
@@ -141,7 +142,8 @@ TEST_F(BaseFahrzeugeTest, UniversalCoversEveryAddressAndAnswersTheAddressLookupF
   EXPECT_EQ(universalAddresses, allAddresses);
   std::set<const ECU*> universalUnits;
   for (const ECU* ecu : unitsOf(universal)) universalUnits.insert(ecu);
-  for (const auto& [address, ecu] : firstByAddress) EXPECT_TRUE(universalUnits.count(ecu)) << address;
+  for (const auto& [address, ecu] : firstByAddress)
+    EXPECT_TRUE(universalUnits.count(ecu)) << address;
 
   // Several units at one address: the first in category order, then row order, answers.
   EXPECT_EQ(firstByAddress.at(0x29)->name, "Dynamische Stabilit\u00E4ts Control / DSC");
@@ -166,11 +168,9 @@ TEST_F(BaseFahrzeugeTest, EachVariantRefersToTheLastUnitThatAttachedIt) {
     const char* base;
     int address;
   } cases[] = {
-      {21, "Universal", 0x12},  // not the global engine ECU at 0x12
-      {96, "Universal", 0x13},
-      {260, "R56", 0xA0},       // the last unit of the whole build
-      {170, "R56", 0x62},
-      {102, "E89", 0x18},
+      {21, "Universal", 0x12},                      // not the global engine ECU at 0x12
+      {96, "Universal", 0x13}, {260, "R56", 0xA0},  // the last unit of the whole build
+      {170, "R56", 0x62},      {102, "E89", 0x18},
   };
   for (const auto& cs : cases) {
     SCOPED_TRACE(cs.variant);
@@ -202,7 +202,8 @@ TEST_F(BaseFahrzeugeTest, UnitsPerCategoryOfTheLaterBaseVehicles) {
       {"R50", ""},
       {"R56", "1:1 2:1 3:1 4:2 6:1 7:1 8:1 10:1 11:10 13:7 15:2 16:2"},
   };
-  for (const auto& row : rows) EXPECT_EQ(unitsPerKategorie(*c().base(row.base)), row.perKategorie) << row.base;
+  for (const auto& row : rows)
+    EXPECT_EQ(unitsPerKategorie(*c().base(row.base)), row.perKategorie) << row.base;
 }
 
 TEST_F(BaseFahrzeugeTest, RowsKeepTheirOrderNamesAndRepeats) {
@@ -245,8 +246,10 @@ TEST_F(BaseFahrzeugeTest, RowsKeepTheirOrderNamesAndRepeats) {
   EXPECT_EQ(addressesOf(*c().base("F25")->ecuKategorien[16]),
             (std::vector<int>{0x16, 0x71, 0x71, 0x72, 0x1C, 0x2B, 0x4D, 0x4E, 0x6B, 0xA5, 0xA6,
                               0xA7, 0xA8}));
-  EXPECT_EQ(variantIdsOf(*c().base("E83")->ecuKategorien[1]->ecus[0]), (std::vector<int>{121, 121}));
-  EXPECT_EQ(variantIdsOf(*c().base("E89")->ecuKategorien[1]->ecus[0]), (std::vector<int>{116, 116}));
+  EXPECT_EQ(variantIdsOf(*c().base("E83")->ecuKategorien[1]->ecus[0]),
+            (std::vector<int>{121, 121}));
+  EXPECT_EQ(variantIdsOf(*c().base("E89")->ecuKategorien[1]->ecus[0]),
+            (std::vector<int>{116, 116}));
   const auto& e85Transmission = c().base("E85")->ecuKategorien[3]->ecus;
   ASSERT_EQ(e85Transmission.size(), 3u);
   EXPECT_EQ(e85Transmission[1]->groupID, e85Transmission[2]->groupID);
@@ -264,7 +267,7 @@ TEST_F(BaseFahrzeugeTest, CarUnderDiagnosisJoinsUnitsOfOneAddress) {
     int fallbackVariant;
     size_t joined;
   } cases[] = {
-      {21, 1, 11, 0x37, "HiFi-Verstaerker", 134, 2},  // F01
+      {21, 1, 11, 0x37, "HiFi-Verstaerker", 134, 2},     // F01
       {22, 1, 16, 0x71, "Trailer / Anhaenger", 980, 2},  // E84
       {28, 1, 2, 0xA4, "Airbag", 282, 2},                // E85
       {28, 1, 3, 0x32, "Transmission / Getriebe GS20", 124, 2},
@@ -274,7 +277,8 @@ TEST_F(BaseFahrzeugeTest, CarUnderDiagnosisJoinsUnitsOfOneAddress) {
     WorkableModell car(*c().modell(cs.series, cs.modell), c().kategorien);
     const WorkableECU* unit = nullptr;
     for (const auto& k : car.workableECUKategorien)
-      if (k->nameIndex == cs.kategorie) unit = k->getWorkableECUwithGroupID(static_cast<uint8_t>(cs.address));
+      if (k->nameIndex == cs.kategorie)
+        unit = k->getWorkableECUwithGroupID(static_cast<uint8_t>(cs.address));
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->getName(), cs.name);
     EXPECT_EQ(unit->theECUs.size(), cs.joined);
@@ -288,7 +292,8 @@ TEST_F(BaseFahrzeugeTest, CarUnderDiagnosisJoinsUnitsOfOneAddress) {
   // E85's units at 0x7F stand in two categories and stay two units.
   WorkableModell e85(*c().modell(28, 1), c().kategorien);
   int at7F = 0;
-  for (const auto& k : e85.workableECUKategorien) at7F += k->getWorkableECUwithGroupID(0x7F) != nullptr;
+  for (const auto& k : e85.workableECUKategorien)
+    at7F += k->getWorkableECUwithGroupID(0x7F) != nullptr;
   EXPECT_EQ(at7F, 2);
   // R50 lends no category: engine category and Other only.
   WorkableModell mini(*c().modell(30, 1), c().kategorien);
@@ -315,7 +320,8 @@ TEST(BaseFahrzeugeSkipTest, MissingVariantsAreLeftOutWithOneLogEntry) {
     RecordStore store;
     std::map<int, ECUVariant*> variants;
     for (int id : cs.present) variants.emplace(id, store.make<ECUVariant>(std::to_string(id), id));
-    auto built = MD_AllBaseFahrzeuge::initAllBaseFahrzeuge(full.kategorien, full.engineECUs, variants, store);
+    auto built = MD_AllBaseFahrzeuge::initAllBaseFahrzeuge(full.kategorien, full.engineECUs,
+                                                           variants, store);
     ASSERT_EQ(built.allElements.size(), 28u);
     size_t units = 0;
     for (const BaseFahrzeug* b : built.allElements) units += unitsOf(*b).size();
@@ -328,11 +334,13 @@ TEST(BaseFahrzeugeSkipTest, MissingVariantsAreLeftOutWithOneLogEntry) {
     SCOPED_TRACE(log);
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
     EXPECT_EQ(log.rfind("-[MD_AllBaseFahrzeuge initAllBaseFahrzeuge:allECUX:allECUVariantsX:] - " +
-                            std::to_string(1545 - cs.attachments) + " of 1545 variant attachments skipped",
+                            std::to_string(1545 - cs.attachments) +
+                            " of 1545 variant attachments skipped",
                         0),
               0u);
     for (int id : {2, 952, 986}) EXPECT_NE(log.find(" " + std::to_string(id)), std::string::npos);
-    for (int id : cs.present) EXPECT_EQ(log.find(" " + std::to_string(id) + ","), std::string::npos);
+    for (int id : cs.present)
+      EXPECT_EQ(log.find(" " + std::to_string(id) + ","), std::string::npos);
   }
 
   // With every id present nothing is logged.
@@ -350,7 +358,8 @@ TEST(BaseFahrzeugeSkipTest, UnitsOfMissingCategoriesAreNotBuilt) {
   platform.console.clear();
   RecordStore store;
   std::vector<ECUKategorie*> fourteen(full.kategorien.begin(), full.kategorien.begin() + 14);
-  auto built = MD_AllBaseFahrzeuge::initAllBaseFahrzeuge(fourteen, full.engineECUs, full.variants, store);
+  auto built =
+      MD_AllBaseFahrzeuge::initAllBaseFahrzeuge(fourteen, full.engineECUs, full.variants, store);
   ASSERT_EQ(built.allElements.size(), 28u);
   for (const BaseFahrzeug* b : built.allElements) EXPECT_EQ(b->ecuKategorien.size(), 14u);
   size_t expected = 0, units = 0;
@@ -358,7 +367,8 @@ TEST(BaseFahrzeugeSkipTest, UnitsOfMissingCategoriesAreNotBuilt) {
     for (size_t i = 0; i < 14; ++i) expected += b->ecuKategorien[i]->ecus.size();
   for (const BaseFahrzeug* b : built.allElements) units += unitsOf(*b).size();
   EXPECT_EQ(units, expected);
-  EXPECT_NE(platform.console.text().find("units not built, category not in the list"), std::string::npos);
+  EXPECT_NE(platform.console.text().find("units not built, category not in the list"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ TEST(ECUKategorienTest, EighteenCategoriesNamedByTheLanguageRule) {
   struct Case {
     const char* language;
     bool german;
-  } cases[] = {{"de", true}, {"en", false}, {"fr", false}, {"de-DE", false},
-               {"DE", false}, {"", false}};
+  } cases[] = {{"de", true},     {"en", false}, {"fr", false},
+               {"de-DE", false}, {"DE", false}, {"", false}};
   for (const auto& cs : cases) {
     SCOPED_TRACE(cs.language);
     RecordStore store;
@@ -60,8 +60,10 @@ TEST(DisplayNameTableTest, LooksUpInTheLanguageOfTheLastBuild) {
   struct Case {
     const char* language;
     const char* text;
-  } cases[] = {{"de", "Automatische Motorerkennung"}, {"en", "Automatic engine recognition"},
-               {"pt", "Automatic engine recognition"}, {"de-AT", "Automatic engine recognition"},
+  } cases[] = {{"de", "Automatische Motorerkennung"},
+               {"en", "Automatic engine recognition"},
+               {"pt", "Automatic engine recognition"},
+               {"de-AT", "Automatic engine recognition"},
                {"", "Automatic engine recognition"}};
   for (const auto& cs : cases) {
     EXPECT_TRUE(MD_AllTexts::initAllTexts(cs.language).allElements.empty());
@@ -118,7 +120,7 @@ TEST_F(DMERefsTest, KeysLeadToTheirVariantsAndMarkThem) {
   struct Lookup {
     const char* key;
     int variant;  // 0: none
-  } lookups[] = {{"0831430000", 85}, {"0800590020", 30}, {"083143000A", 85}, {"083143000a", 0},
+  } lookups[] = {{"0831430000", 85}, {"0800590020", 30},  {"083143000A", 85}, {"083143000a", 0},
                  {"0831450001", 0},  {"0859510001", 790}, {"084B310001", 90}, {"", 0}};
   for (const auto& l : lookups) {
     auto it = objects.find(l.key);
@@ -152,7 +154,8 @@ TEST_F(DMERefsTest, MissingVariantsStoreNothingAndAreLoggedOnce) {
   auto none = MD_AllDMERefs::initAllDMERefs({});
   EXPECT_TRUE(none.allDMERefsWithECUVariantObjectsX.empty());
   EXPECT_EQ(none.tmpECUVariant, nullptr);
-  EXPECT_NE(platform.console.text().find("268 of 268 engine references skipped"), std::string::npos);
+  EXPECT_NE(platform.console.text().find("268 of 268 engine references skipped"),
+            std::string::npos);
 }
 
 // The central object builds the catalogue at start-up and restores a stored choice into a model.
@@ -170,7 +173,8 @@ TEST(CatalogueStartupTest, CentralObjectHoldsTheCatalogueAndRestoresTheChoice) {
   EXPECT_EQ(mdm.allBaseFahrzeuge.size(), 28u);
   ASSERT_EQ(mdm.allFahrzeugKategorien.size(), 35u);
   EXPECT_EQ(mdm.allFahrzeugKategorien[0]->fahrzeugModelle[0]->name, "Automatische Motorerkennung");
-  EXPECT_EQ(mdm.findECUWithIDinAnyBaseFahrzeug(0x29)->name, "Dynamische Stabilit\u00E4ts Control / DSC");
+  EXPECT_EQ(mdm.findECUWithIDinAnyBaseFahrzeug(0x29)->name,
+            "Dynamische Stabilit\u00E4ts Control / DSC");
   EXPECT_EQ(platform.console.text(), "");  // construction logs nothing
 
   // Series 20, model 11: the E65 model with both engine ECUs.
@@ -223,7 +227,8 @@ TEST(CatalogueVariantLinksTest, CompleteVariantTableLeavesNothingOut) {
   EXPECT_EQ(mdm.allDMERefsWithECUVariantObjects.size(), 265u);
   platform.console.clear();
   RecordStore store;
-  MD_AllBaseFahrzeuge::initAllBaseFahrzeuge(mdm.allECUKategorien, mdm.allECUs, mdm.allECUVariants, store);
+  MD_AllBaseFahrzeuge::initAllBaseFahrzeuge(mdm.allECUKategorien, mdm.allECUs, mdm.allECUVariants,
+                                            store);
   MD_AllDMERefs::initAllDMERefs(mdm.allECUVariants);
   EXPECT_EQ(platform.console.text(), "");
 }

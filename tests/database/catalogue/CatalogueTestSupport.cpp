@@ -13,8 +13,8 @@ BuiltCatalogue::BuiltCatalogue(const std::string& language, bool everyVariant) {
   if (everyVariant)
     for (int id = 1; id <= 986; ++id)
       variants.emplace(id, store.make<ECUVariant>(std::to_string(id), id));
-  baseFahrzeuge =
-      MD_AllBaseFahrzeuge::initAllBaseFahrzeuge(kategorien, engineECUs, variants, store).allElements;
+  baseFahrzeuge = MD_AllBaseFahrzeuge::initAllBaseFahrzeuge(kategorien, engineECUs, variants, store)
+                      .allElements;
   series = MD_AllFahrzeugKategorienAndModelle::initAllFahrzeugKategorienAndModelle(
                engineECUs, baseFahrzeuge, nullptr, store)
                .allElements;
@@ -32,7 +32,8 @@ FahrzeugModell* BuiltCatalogue::modell(size_t s, size_t index) const {
 
 std::vector<ECU*> unitsOf(const BaseFahrzeug& base) {
   std::vector<ECU*> out;
-  for (const ECUKategorie* k : base.ecuKategorien) out.insert(out.end(), k->ecus.begin(), k->ecus.end());
+  for (const ECUKategorie* k : base.ecuKategorien)
+    out.insert(out.end(), k->ecus.begin(), k->ecus.end());
   return out;
 }
 
