@@ -21,11 +21,11 @@ QWidget* listRow(const std::string& text, bool disclosure) {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(14, 0, 12, 0);
   auto* label = new QLabel(QString::fromStdString(text), row);
-  label->setStyleSheet("color: #707070; font-size: 16px; border: 0;");
+  label->setStyleSheet("color: #707070; font-size: 16px; border: 0; background: transparent;");
   layout->addWidget(label, 1);
   if (disclosure) {
     auto* mark = new QLabel(QString::fromUtf8("\u203A"), row);
-    mark->setStyleSheet("color: #b0b0b0; font-size: 22px; border: 0;");
+    mark->setStyleSheet("color: #b0b0b0; font-size: 22px; border: 0; background: transparent;");
     layout->addWidget(mark);
   }
   return row;

@@ -92,3 +92,25 @@ TEST(VehicleChoice, IncompatibleModelAsksFirstAndSwitchesOBDOn) {
 
 }  // namespace
 }  // namespace torvex
+
+namespace torvex {
+namespace {
+
+TEST(VehicleChoice, ListsTheCompiledInCatalogue) {
+  test::UiHarness ui({"de"});
+  Chooser chooser;
+  auto* home = qobject_cast<Screen*>(ui.delegate->tabBarController()->widget(0));
+  auto* series = new Select_FahrzeugKategoryVC(&chooser);
+  home->presentViewController(series, true);
+  EXPECT_EQ(series->tableView->rowCount(), static_cast<int>(ui.mdm().allFahrzeugKategorien.size()));
+  ASSERT_TRUE(ui.screenshot("vehicle_series_catalogue_de"));
+  series->tableView->tapRow(0, 1);
+  auto* models = qobject_cast<Select_FahrzeugModellVC*>(ui.stack().topScreen());
+  ASSERT_NE(models, nullptr);
+  EXPECT_EQ(models->tableView->rowCount(),
+            static_cast<int>(ui.mdm().allFahrzeugKategorien[1]->fahrzeugModelle.size()));
+  ASSERT_TRUE(ui.screenshot("vehicle_models_catalogue_de"));
+}
+
+}  // namespace
+}  // namespace torvex
