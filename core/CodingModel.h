@@ -115,8 +115,9 @@ class CodingPossibilityForECU {
   // trimmed and split at single blanks, its first two pieces read as hex bytes (a missing
   // piece reads 0); the mask keeps its low 8 bits; the fix-up is chosen by the variant's name.
   // The parameter is not added to the variant.
-  CodingPossibilityForECU(const CodableECUCodingIndexVariant& variant, std::string_view lineNumberStr,
-                          int positionInLine, int mask, std::string name, std::string description);
+  CodingPossibilityForECU(const CodableECUCodingIndexVariant& variant,
+                          std::string_view lineNumberStr, int positionInLine, int mask,
+                          std::string name, std::string description);
 
   // addCodingValue:value: appends a one-byte value (low 8 bits).
   void addCodingValue(std::string text, int value);
@@ -173,9 +174,9 @@ class CodableECUCodingIndexVariant {
   // Whether at least one parameter lies on exactly this line.
   bool lineIsEssentialForCoding(uint8_t lineNumber1, uint8_t lineNumber2) const;
 
-  uint8_t codingIndex = 255;  // 255: none, not usable for coding
-  std::string name;           // the unit's name
-  SharedList<std::string> lineNumbers;  // "30 02", in read-out order
+  uint8_t codingIndex = 255;                                // 255: none, not usable for coding
+  std::string name;                                         // the unit's name
+  SharedList<std::string> lineNumbers;                      // "30 02", in read-out order
   SharedList<CodingPossibilityForECU*> possibleECUCodings;  // in display order
 };
 

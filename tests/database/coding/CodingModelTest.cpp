@@ -1,10 +1,9 @@
-#include "core/CodingModel.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
+#include "core/CodingModel.h"
 #include "platform/LocalizedStrings.h"
 
 namespace torvex {
@@ -22,8 +21,8 @@ TEST(CodingPossibilityForECU, ReadsTheLineIdTextIntoTwoBytes) {
     uint8_t first, second;
   };
   const Case cases[] = {
-      {"30 02", 0x30, 0x02},      {"  30 02\t ", 0x30, 0x02}, {"3C 0F", 0x3C, 0x0F},
-      {"34 1D", 0x34, 0x1D},      {"30 10 99", 0x30, 0x10},   {"30  02", 0x30, 0x00},  // two blanks
+      {"30 02", 0x30, 0x02},   {"  30 02\t ", 0x30, 0x02}, {"3C 0F", 0x3C, 0x0F},
+      {"34 1D", 0x34, 0x1D},   {"30 10 99", 0x30, 0x10},   {"30  02", 0x30, 0x00},  // two blanks
       {"130 2FF", 0x30, 0xFF},  // only the low 8 bits count
   };
   auto variant = variantNamed("CAS");
@@ -42,7 +41,8 @@ TEST(CodingPossibilityForECU, ReadsTheLineIdTextIntoTwoBytes) {
 TEST(CodingPossibilityForECU, LineIdTextOfTheFirstTwoBytes) {
   EXPECT_EQ(CodingPossibilityForECU::createLineNumberStrFromByteArray({0x30, 0x02}), "30 02");
   EXPECT_EQ(CodingPossibilityForECU::createLineNumberStrFromByteArray({0x3c, 0x0f, 0x99}), "3C 0F");
-  EXPECT_THROW(CodingPossibilityForECU::createLineNumberStrFromByteArray({0x30}), std::out_of_range);
+  EXPECT_THROW(CodingPossibilityForECU::createLineNumberStrFromByteArray({0x30}),
+               std::out_of_range);
 }
 
 TEST(CodingPossibilityForECU, FixUpIsChosenByTheExactVariantName) {
