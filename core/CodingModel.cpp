@@ -19,16 +19,16 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-// The first two pieces of the text split at single blanks ("" for a missing piece).
-std::array<std::string_view, 2> firstTwoPieces(std::string_view text) {
-  std::array<std::string_view, 2> pieces{};
-  for (size_t i = 0; i < pieces.size(); ++i) {
+// The first two tokens of the text split at single blanks ("" for a missing token).
+std::array<std::string_view, 2> firstTwoTokens(std::string_view text) {
+  std::array<std::string_view, 2> tokens{};
+  for (size_t i = 0; i < tokens.size(); ++i) {
     size_t blank = text.find(' ');
-    pieces[i] = text.substr(0, blank);
+    tokens[i] = text.substr(0, blank);
     if (blank == std::string_view::npos) break;
     text.remove_prefix(blank + 1);
   }
-  return pieces;
+  return tokens;
 }
 
 const std::vector<CodingValue>& noValues() {
@@ -100,8 +100,8 @@ CodingPossibilityForECU::CodingPossibilityForECU(const CodableECUCodingIndexVari
       positionInLine(positionInLine),
       mask(static_cast<uint8_t>(mask & 0xFF)),
       extraFunction(extraCodingFunctionForVariantName(variant.name)) {
-  auto pieces = firstTwoPieces(trimmed(lineNumberStr));
-  lineNumber = Bytes{hexStringToByte(pieces[0]), hexStringToByte(pieces[1])};
+  auto tokens = firstTwoTokens(trimmed(lineNumberStr));
+  lineNumber = Bytes{hexStringToByte(tokens[0]), hexStringToByte(tokens[1])};
 }
 
 void CodingPossibilityForECU::addCodingValue(std::string text, int value) {
@@ -131,7 +131,7 @@ bool CodingPossibilityForECU::correctCodingValuesForSessionIfNecessary(
   for (const auto& v : sessionValues.addedValuesFor(*this))
     if (v.matches(*current)) return false;
   const std::string text = localizedString("CodingStrings_Value_currentValue");
-  auto& entries = sessionValues.added_[this];
+  auto& entries = sessionValues.added_.try_emplace(this).first->second;
   entries.push_back(isDoubleWordPossibility()
                         ? CodingValue::initWithKey(text, current->value, current->value2)
                         : CodingValue::initWithKey(text, current->value));
@@ -155,9 +155,9 @@ const CodableECUCodingIndexVariant& CodableECUCodingIndexVariant::none() {
 std::array<Bytes, 2> CodableECUCodingIndexVariant::getLineNumberArrays() const {
   std::array<Bytes, 2> arrays;
   for (const auto& id : lineNumbers) {
-    auto pieces = firstTwoPieces(trimmed(id));
-    arrays[0].push_back(hexStringToByte(pieces[0]));
-    arrays[1].push_back(hexStringToByte(pieces[1]));
+    auto tokens = firstTwoTokens(trimmed(id));
+    arrays[0].push_back(hexStringToByte(tokens[0]));
+    arrays[1].push_back(hexStringToByte(tokens[1]));
   }
   return arrays;
 }

@@ -112,8 +112,8 @@ class CodingPossibilityForECU {
  public:
   CodingPossibilityForECU() = default;
   // initWithECUVariant:lineNumberStr:positionInLine:mask:name:description: the line id text is
-  // trimmed and split at single blanks, its first two pieces read as hex bytes (a missing
-  // piece reads 0); the mask keeps its low 8 bits; the fix-up is chosen by the variant's name.
+  // trimmed and split at single blanks, its first two tokens read as hex bytes (a missing
+  // token reads 0); the mask keeps its low 8 bits; the fix-up is chosen by the variant's name.
   // The parameter is not added to the variant.
   CodingPossibilityForECU(const CodableECUCodingIndexVariant& variant,
                           std::string_view lineNumberStr, int positionInLine, int mask,

@@ -252,6 +252,9 @@ TEST_F(CodingDatabase, InvariantSweepOverEveryPossibility) {
           EXPECT_GE(p->positionInLine, 0);
           EXPECT_LE(p->positionInLine, 28);
           EXPECT_EQ(p->extraFunction, extraCodingFunctionForVariantName(unit->name));
+          // The cluster's fix-up rewrites data byte 0: no parameter may live there.
+          if (p->extraFunction == CodingExtraFunctionKind::ExtraCoding_BC_DIGITAL_V)
+            EXPECT_NE(p->positionInLine, 0);
           ASSERT_FALSE(p->possibleCodingValues.empty());
           const bool twoByte = p->isDoubleWordPossibility();
           if (twoByte) EXPECT_EQ(p->mask, 0xFF);
