@@ -253,11 +253,14 @@ TEST_F(CodingDatabase, InvariantSweepOverEveryPossibility) {
           EXPECT_LE(p->positionInLine, 28);
           EXPECT_EQ(p->extraFunction, extraCodingFunctionForVariantName(unit->name));
           // The cluster's fix-up rewrites data byte 0: no parameter may live there.
-          if (p->extraFunction == CodingExtraFunctionKind::ExtraCoding_BC_DIGITAL_V)
+          if (p->extraFunction == CodingExtraFunctionKind::ExtraCoding_BC_DIGITAL_V) {
             EXPECT_NE(p->positionInLine, 0);
+          }
           ASSERT_FALSE(p->possibleCodingValues.empty());
           const bool twoByte = p->isDoubleWordPossibility();
-          if (twoByte) EXPECT_EQ(p->mask, 0xFF);
+          if (twoByte) {
+            EXPECT_EQ(p->mask, 0xFF);
+          }
           std::set<std::string> keys;
           std::set<std::pair<int, int>> numbers;
           const int s = shiftOf(p->mask);
@@ -265,7 +268,9 @@ TEST_F(CodingDatabase, InvariantSweepOverEveryPossibility) {
             EXPECT_EQ(value.isDoubleWordValue, twoByte);
             EXPECT_EQ((value.value << s) & ~p->mask, 0) << int(value.value);
             EXPECT_EQ((value.value2 << s) & ~p->mask, 0) << int(value.value2);
-            if (!twoByte) EXPECT_EQ(value.value2, 0);
+            if (!twoByte) {
+              EXPECT_EQ(value.value2, 0);
+            }
             EXPECT_TRUE(keys.insert(value.key).second) << value.key;
             EXPECT_TRUE(numbers.emplace(value.value, value.value2).second);
           }
