@@ -51,7 +51,7 @@ WorkableECU::WorkableECU(ECU* ecu, std::recursive_mutex* carLock)
 }
 
 std::recursive_mutex& WorkableECU::lock() const {
-  return carLock_ ? *carLock_ : const_cast<std::recursive_mutex&>(ownLock_);
+  return carLock_ ? *carLock_ : ownLock_;
 }
 
 std::string WorkableECU::getName() const {

@@ -104,7 +104,7 @@ class WorkableECU {
 
  private:
   std::recursive_mutex* carLock_;
-  std::recursive_mutex ownLock_;
+  mutable std::recursive_mutex ownLock_;  // for a unit that no car holds
   std::recursive_mutex& lock() const;
 };
 
