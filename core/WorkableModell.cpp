@@ -178,9 +178,8 @@ bool WorkableModell::isComplexEngineForBTwithCAN(const std::string& variantName)
 }
 
 ECUParameter* WorkableModell::getRPMParameter() const {
-  ECUVariant* m = motor;
-  if (!m || m->namedParameterList.empty()) return nullptr;
-  return m->namedParameterList.front();
+  if (!motor || motor->namedParameterList.empty()) return nullptr;
+  return motor->namedParameterList.front();
 }
 
 template <class F>
