@@ -1,6 +1,7 @@
 // The fault report of the last diagnosis: header lines, then every category with its units and
 // their faults or answer states; to the report file and the session log, or to the log only.
 #include <cstdio>
+#include <memory>
 
 #include "core/MainDataManager.h"
 #include "core/WorkableModell.h"
@@ -55,12 +56,14 @@ void WorkableModell::createReportFileWithAllIdentifiedFaults(int32_t mode) const
   const std::string version = platform.device.shortVersion + " - " + platform.device.buildVersion;
   const std::string line1 = format("iPhone Fault Report - Torvex - %@\n", version);
 
-  std::FILE* file = nullptr;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle(nullptr, &std::fclose);
   if (toFile) {
     MainDataManager::writeToFile(kFaultReportFileName, line1);
     std::filesystem::path path = mdm->documentPath(kFaultReportFileName);
-    if (!path.empty() && std::filesystem::exists(path)) file = std::fopen(path.c_str(), "r+b");
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::exists(path, ec)) handle.reset(std::fopen(path.c_str(), "r+b"));
   }
+  std::FILE* file = handle.get();
   log(line1);
 
   const std::string id1 = mdm->newUniqueId();
@@ -139,7 +142,6 @@ void WorkableModell::createReportFileWithAllIdentifiedFaults(int32_t mode) const
       }
     }
   }
-  if (file) std::fclose(file);
 }
 
 }  // namespace torvex

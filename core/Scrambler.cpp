@@ -85,7 +85,7 @@ ScramblerDecodeTable makeScramblerDecodeTable() {
   ScramblerDecodeTable table;
   for (int p = 0; p < kScramblerPlainCount; ++p)
     for (int k = 0; k < kScramblerAlternatives; ++k)
-      table[scramblerSubstitute(p, k)].emplace(k, kPlain[static_cast<size_t>(p)]);
+      table.try_emplace(scramblerSubstitute(p, k)).first->second.emplace(k, kPlain[static_cast<size_t>(p)]);
   return table;
 }
 

@@ -51,7 +51,7 @@ WorkableECU::WorkableECU(ECU* ecu, std::recursive_mutex* carLock)
 }
 
 std::recursive_mutex& WorkableECU::lock() const {
-  return carLock_ ? *carLock_ : const_cast<std::recursive_mutex&>(ownLock_);
+  return carLock_ ? *carLock_ : ownLock_;
 }
 
 std::string WorkableECU::getName() const {
@@ -178,9 +178,8 @@ bool WorkableModell::isComplexEngineForBTwithCAN(const std::string& variantName)
 }
 
 ECUParameter* WorkableModell::getRPMParameter() const {
-  ECUVariant* m = motor;
-  if (!m || m->namedParameterList.empty()) return nullptr;
-  return m->namedParameterList.front();
+  if (!motor || motor->namedParameterList.empty()) return nullptr;
+  return motor->namedParameterList.front();
 }
 
 template <class F>

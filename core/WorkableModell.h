@@ -64,7 +64,7 @@ class ECUFehlerCode {
 // One control unit (one diagnostic address within one category) of the car under diagnosis.
 //
 // Threads: the fault list of a unit and the unit lists of a car change only under the car's
-// lock (WorkableModell::mutex()); the single-value fields are atomic. A reader that walks
+// lock (WorkableModell::mutex()); the flags and the answer state are atomic. A reader that walks
 // foundFaultCodes or workableECUs while a worker may be running holds that lock.
 class WorkableECU {
  public:
@@ -96,7 +96,9 @@ class WorkableECU {
 
   std::vector<ECU*> theECUs;  // database ECUs of this address in this category; not owned
   uint8_t ecuGroup;
-  std::atomic<ECUVariant*> identifiedVariant{nullptr};
+  // Set by identification and fault reading on their worker; the screens read it only after
+  // the worker's result reached them through the main queue.
+  ECUVariant* identifiedVariant = nullptr;
   std::atomic<bool> selectedForDiagnosis{false};
   std::atomic<bool> selectedForClearing{false};
   std::atomic<int32_t> responseType{kResponseNotYetAsked};
@@ -104,7 +106,7 @@ class WorkableECU {
 
  private:
   std::recursive_mutex* carLock_;
-  std::recursive_mutex ownLock_;
+  mutable std::recursive_mutex ownLock_;  // for a unit that no car holds
   std::recursive_mutex& lock() const;
 };
 
@@ -128,8 +130,8 @@ class WorkableECUKategorie {
 //
 // Threads: one worker at a time writes the car (identification, diagnosis, clearing, the coding
 // check) while the main thread reads it. Every change of a list (faults, the Other category,
-// allCodableECUs) and every count runs under the car's recursive lock; single values are
-// atomic. The screens hold mutex() while they walk the lists. Units taken out of the Other
+// allCodableECUs) and every count runs under the car's recursive lock; the protocol, the
+// answer states and the selection flags are atomic. The screens hold mutex() while they walk the lists. Units taken out of the Other
 // category stay alive with the car, so a pointer that a screen or a fault still holds stays
 // valid until the car is replaced.
 class WorkableModell {
@@ -182,7 +184,7 @@ class WorkableModell {
   static void writeLineToReportFile(std::FILE* file, const std::string& lineToWrite);
 
   std::string name;
-  std::atomic<ECUVariant*> motor{nullptr};
+  ECUVariant* motor = nullptr;  // set by identification on its worker, read after its result
   std::vector<CodableECUCodingIndexVariant*> allCodableECUs;  // changed under the car's lock
   std::atomic<int32_t> communicationProtocolToUse{kProtocolUnknown};
   std::vector<std::unique_ptr<WorkableECUKategorie>> workableECUKategorien;
