@@ -1,5 +1,8 @@
 #include "core/MainDataManager.h"
 
+#include <random>
+
+#include "core/AdapterInfo.h"
 #include "database/catalogue/Catalogue.h"
 #include "database/coding/ECUCodings.h"
 #include "database/parameters/ECUParameters.h"
@@ -23,6 +26,13 @@ MainDataManager::MainDataManager(PlatformServices platform, std::string adapterH
   // 5. The vehicle choice. From here on the object is reachable, so that a car under
   //    diagnosis built now names its Other category like one built later.
   instance_.store(this);
+  wifiSSIDText = [this] { return AdapterInfo::fetchSSIDInfo(*platform_.wifiInfo).value_or(""); };
+  wifiBSSIDText = [this] {
+    static std::mutex randomMutex;
+    static std::mt19937 random(std::random_device{}());
+    std::lock_guard guard(randomMutex);
+    return AdapterInfo::fetchBSSIDInfo(*platform_.wifiInfo, appMode, random);
+  };
   initSharedPreferenceValues();
 }
 

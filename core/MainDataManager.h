@@ -90,9 +90,8 @@ class MainDataManager {
   // A new globally unique id text for each call (the fault report's ID lines); replaceable.
   std::function<std::string()> uniqueIdGenerator;
   std::string newUniqueId() const;
-  // The WiFi texts of the fault report: the network name and the obscured hardware address.
-  // The screens install their own; by default the name comes from the platform, the address
-  // is empty.
+  // The WiFi texts of the session-log header and the fault report: the network name and the
+  // obscured hardware address of the adapter's network (replaceable, e.g. by tests).
   std::function<std::string()> wifiSSIDText;
   std::function<std::string()> wifiBSSIDText;
 

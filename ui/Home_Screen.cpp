@@ -110,7 +110,7 @@ QString Home_Screen::faultsText(const WorkableModell* car) {
 
 QString Home_Screen::parameterInfoText(const WorkableModell* car) {
   const WorkableECU* engine = car ? car->getAnyWorkableECUInGroup(0x12) : nullptr;
-  const ECUVariant* variant = engine ? engine->identifiedVariant.load() : nullptr;
+  const ECUVariant* variant = engine ? engine->identifiedVariant : nullptr;
   if (!variant) return "-";
   const int n = 9 * static_cast<int>(variant->parameterListOnlyForMultiframeCapableConnection.size()) +
                 3 * static_cast<int>(variant->parameterList.size()) + 168;
