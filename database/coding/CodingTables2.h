@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+
+#include "database/coding/CodingTables.h"
+
+namespace torvex::coding {
+
+// The units of the chassis E60, E70 and R56, in the order their models hold them; the largest
+// units are kept in files of their own.
+std::span<const CodableECURow> e60Units();
+std::span<const CodingVariantRow> e60LmaVariants();
+
+}  // namespace torvex::coding
