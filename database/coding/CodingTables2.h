@@ -10,5 +10,7 @@ namespace torvex::coding {
 // units are kept in files of their own.
 std::span<const CodableECURow> e60Units();
 std::span<const CodingVariantRow> e60LmaVariants();
+std::span<const CodableECURow> r56Units();
+std::span<const CodingVariantRow> r56FrmVariants();
 
 }  // namespace torvex::coding

@@ -387,5 +387,95 @@ TEST_F(CodingDatabase2, E60WorkedExamples) {
   }
 }
 
+// clang-format off
+TEST_F(CodingDatabase2, R56UnitsVariantsLinesAndRows) {
+  checkUnits("R56", {
+      {"CAS", 0x40, {{6, 10, 48}, {8, 10, 48}, {9, 10, 48}}},
+      {"KOMBI", 0x60, {{5, 13, 15}}},
+      {"FRM", 0x72, {{0x0B, 32, 59}, {0x0C, 32, 59}, {0x08, 32, 59}, {0x09, 33, 59},
+                     {0x31, 41, 63}, {0x32, 41, 63}, {0x33, 41, 63}, {0x34, 41, 63},
+                     {0x35, 44, 63}}},
+  });
+  checkUnlisted("R56", "CAS", {5, 7});
+  checkUnlisted("R56", "KOMBI", {4, 6});
+  checkUnlisted("R56", "FRM", {10});
+
+  EXPECT_EQ(lines("R56", "KOMBI", 5), (std::vector<std::string>{
+      "30 00", "30 01", "30 02", "30 04", "30 05", "30 06", "30 08", "30 09", "30 0A", "30 50",
+      "3B 02", "3C 03", "3C 0F"}));
+  EXPECT_EQ(lines("R56", "FRM", 8).back(), "35 00");
+  EXPECT_EQ(lines("R56", "FRM", 0x31)[10], "30 10");
+  const auto arrays = variant("R56", "FRM", 0x0B).getLineNumberArrays();
+  Bytes firstBytes(11, 0x30);
+  firstBytes.insert(firstBytes.end(), 21, 0x34);
+  EXPECT_EQ(arrays[0], firstBytes);
+  EXPECT_EQ(arrays[1], (Bytes{0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x12, 0x13,
+                              0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A,
+                              0x0B, 0x0C, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x14, 0x15, 0x16}));
+  EXPECT_TRUE(variant("R56", "FRM", 0x0B).lineIsEssentialForCoding(0x34, 0x15));
+  EXPECT_FALSE(variant("R56", "FRM", 0x0B).lineIsEssentialForCoding(0x30, 0x00));
+  EXPECT_FALSE(variant("R56", "FRM", 0x0B).lineIsEssentialForCoding(0x34, 0x01));
+  EXPECT_TRUE(variant("R56", "FRM", 0x31).lineIsEssentialForCoding(0x34, 0x01));
+  EXPECT_FALSE(variant("R56", "FRM", 0x31).lineIsEssentialForCoding(0x34, 0x19));
+
+  checkRows("R56", {
+      {"CAS", 8, "FH_KOMFORTF_MIT_SUBST", 4, "30 02", 3, 0x80, kOnOff},
+      {"KOMBI", 5, "WARNUNG_GESCHW_LIMIT", 4, "30 00", 6, 0xFF,
+       {{"aktiv", 120, 0}, {"nicht_aktiv", 0, 0}}},
+      {"KOMBI", 5, "SP_ANZEIGE", 9, "3B 02", 15, 0x01, kOnOff},
+      {"KOMBI", 5, "SP_ANZEIGE_1", 10, "3B 02", 3, 0x01, kOnOff},
+      {"FRM", 0x0B, "HEIMLEUCHTEN", 34, "34 15", 4, 0xFF,
+       {{"wert_01", 0, 0}, {"wert_02", 40, 0}, {"wert_03", 90, 0}, {"wert_04", 150, 0},
+        {"wert_05", 240, 0}}},
+      {"FRM", 0x31, "HEIMLEUCHTEN_FUNKSCHL", 34, "34 03", 0, 0x02, kOnOff},
+      {"FRM", 0x0B, "PWM_BLK_V_FKT_SIDEMARKER", 28, "34 10", 4, 0xFF, {{"wert_01", 0, 16}}},
+      {"FRM", 0x35, "PWM_BLK_V_FKT_SIDEMARKER", 28, "34 05", 8, 0xFF, {{"wert_03", 16, 0}}},
+      {"FRM", 0x08, "PWM_FL_FKT_DRL", 32, "34 10", 0, 0xFF, {{"wert_01", 0, 16}}},
+      {"FRM", 0x32, "PWM_FL_FKT_DRL", 32, "34 04", 2, 0xFF, {{"wert_01", 16, 0}}},
+      {"FRM", 0x09, "TUERAUF_STOP_MAUT", 17, "34 14", 2, 0x04,
+       {{"aktiv", 0, 0}, {"nicht_aktiv", 1, 0}}},
+      {"FRM", 0x33, "WL_BFD", 48, "34 10", 5, 0xC0,
+       {{"nicht_aktiv", 0, 0}, {"soft_einschalten", 1, 0}, {"hart_einschalten", 2, 0}}},
+      {"FRM", 0x33, "ENABLE_GURTBRINGER_BF", 60, "34 0D", 0, 0x02, kOnOff},
+      {"FRM", 0x0C, "BLINKIMPULS_WARNBLK", 58, "34 05", 0, 0x03,
+       {{"standard", 1, 0}, {"doppel_impuls", 3, 0}}},
+  });
+  EXPECT_EQ(firstName("R56", "FRM", 0x31), "BI_XENON_BEI_LH");
+  EXPECT_EQ(lastName("R56", "FRM", 0x35), "BLINKIMPULS_WARNBLK");
+}
+// clang-format on
+
+TEST_F(CodingDatabase2, R56WorkedExamples) {
+  {  // R56 KOMBI: check byte of 30 00 after a change
+    Bytes line(18, 0);
+    line[0] = 0x30, line[1] = 0x00, line[2] = 0x55, line[3] = 0x02;
+    const auto& gps = possibility("R56", "KOMBI", 5, "GPS_UHR");
+    const auto& limit = possibility("R56", "KOMBI", 5, "WARNUNG_GESCHW_LIMIT");
+    ASSERT_TRUE(place(line, gps, valueOf(gps, "aktiv")));
+    EXPECT_FALSE(place(line, gps, valueOf(gps, "aktiv")));
+    ASSERT_TRUE(place(line, limit, valueOf(limit, "aktiv")));
+    kombiCheckByte(line);
+    EXPECT_EQ(line[2], 0x7B);
+    const auto& tempomat = possibility("R56", "KOMBI", 5, "TEMPOMAT_SETZ_ANZ_DAUER");
+    for (const auto& [value, after] :
+         std::vector<std::pair<const char*, int>>{{"4_s", 0xA8}, {"6_s", 0xAC}, {"0_s", 0xA0}}) {
+      line[17] = 0xA3;
+      place(line, tempomat, valueOf(tempomat, value));
+      EXPECT_EQ(line[17], after) << value;
+    }
+    Bytes sp(18, 0xFE);
+    const auto& sp2 = possibility("R56", "KOMBI", 5, "SP_ANZEIGE_2");
+    EXPECT_EQ(CodingPossibilityForECU::createLineNumberStrFromByteArray(sp2.lineNumber), "3B 02");
+    place(sp, sp2, valueOf(sp2, "aktiv"));
+    EXPECT_EQ(sp[8], 0xFF);
+  }
+  {  // R56 FRM: value 3 of a three-bit field is the pattern 0x0C
+    Bytes line(14, 0x23);
+    const auto& tipp = possibility("R56", "FRM", 0x0B, "MIND_ANZ_ZYKL_TIPP_BLK");
+    place(line, tipp, valueOf(tipp, "wert_02"));
+    EXPECT_EQ(line[7], 0x2F);
+  }
+}
+
 }  // namespace
 }  // namespace torvex
