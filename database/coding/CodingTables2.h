@@ -10,6 +10,8 @@ namespace torvex::coding {
 // units are kept in files of their own.
 std::span<const CodableECURow> e60Units();
 std::span<const CodingVariantRow> e60LmaVariants();
+std::span<const CodableECURow> e70Units();
+std::span<const CodingVariantRow> e70FrmVariants();
 std::span<const CodableECURow> r56Units();
 std::span<const CodingVariantRow> r56FrmVariants();
 

@@ -14,7 +14,7 @@ namespace coding {
 std::span<const CodableModelRow> allModels() {
   static const CodableModelRow models[] = {
       {"E65", e65Units()}, {"E89", e89Units()}, {"E60", e60Units()},
-      {"E70", {}}, {"R56", r56Units()},
+      {"E70", e70Units()}, {"R56", r56Units()},
   };
   return models;
 }

@@ -477,5 +477,223 @@ TEST_F(CodingDatabase2, R56WorkedExamples) {
   }
 }
 
+// clang-format off
+TEST_F(CodingDatabase2, E70UnitsVariantsLinesAndRows) {
+  checkUnits("E70", {
+      {"CAS", 0x40, {{6, 10, 52}, {8, 10, 52}, {9, 10, 52}}},
+      {"IHKA", 0x78, {{5, 1, 13}, {6, 1, 13}, {8, 1, 13}}},
+      {"KOMBI", 0x60, {{3, 13, 9}}},
+      {"FRM", 0x72, {{8, 51, 62}, {9, 54, 62}, {0x31, 59, 63}, {0x32, 59, 63}}},
+      {"JBBF", 0x00, {{6, 29, 12}, {7, 29, 12}, {9, 31, 12}, {0x0A, 31, 12}, {0x40, 31, 12}}},
+      {"CSM", 0x01, {{8, 19, 3}, {9, 19, 3}, {0x22, 19, 3}, {0x23, 19, 3}, {0x24, 19, 3}}},
+  });
+  checkUnlisted("E70", "CAS", {7});
+  checkUnlisted("E70", "IHKA", {7});
+  checkUnlisted("E70", "KOMBI", {4});
+  checkUnlisted("E70", "FRM", {0x0A});
+  checkUnlisted("E70", "JBBF", {8});
+
+  EXPECT_EQ(lines("E70", "FRM", 8)[9], "30 12");
+  EXPECT_EQ(lines("E70", "FRM", 9)[9], "30 09");
+  EXPECT_EQ(lines("E70", "FRM", 9)[10], "30 10");
+  EXPECT_EQ(lines("E70", "FRM", 0x31).back(), "35 0F");
+  EXPECT_EQ(lines("E70", "JBBF", 0x06).back(), "35 21");
+  EXPECT_EQ(lines("E70", "JBBF", 0x0A).back(), "35 23");
+  EXPECT_EQ(lines("E70", "JBBF", 0x40)[2], "30 04");
+  EXPECT_EQ(lines("E70", "JBBF", 0x40).back(), "36 06");
+  EXPECT_EQ(lines("E70", "CSM", 0x24), (std::vector<std::string>{
+      "30 00", "30 01", "30 02", "30 03", "30 10", "30 11", "30 20", "30 21", "30 22", "30 23",
+      "30 24", "30 25", "30 26", "30 27", "30 28", "30 29", "30 2A", "30 2B", "30 2C"}));
+  EXPECT_TRUE(variant("E70", "FRM", 0x31).lineIsEssentialForCoding(0x34, 0x06));
+  EXPECT_TRUE(variant("E70", "FRM", 0x31).lineIsEssentialForCoding(0x34, 0x10));
+  EXPECT_FALSE(variant("E70", "FRM", 0x31).lineIsEssentialForCoding(0x34, 0x09));
+  EXPECT_FALSE(variant("E70", "FRM", 0x31).lineIsEssentialForCoding(0x34, 0x13));
+  EXPECT_FALSE(variant("E70", "FRM", 0x08).lineIsEssentialForCoding(0x35, 0x07));
+
+  checkRows("E70", {
+      {"CAS", 9, "SCHAERFEN_ENTSCHAERFEN", 51, "30 01", 2, 0x02,
+       {{"nur_mit_fernbedienung", 1, 0}, {"schloss_und_fernbedienung", 0, 0}}},
+      {"IHKA", 8, "ABWAHL_AC_KEY_4", 12, "30 00", 14, 0x02, kOnOff},
+      {"KOMBI", 3, "TEMPOMAT_SETZ_ANZ_DAUER", 8, "30 07", 5, 0x0F,
+       {{"0_s", 0, 0}, {"3_s", 6, 0}, {"6_s", 12, 0}}},
+      {"FRM", 8, "TAGFAHRLICHT_ECE", 22, "34 15", 5, 0x20, kOnOff},
+      {"FRM", 9, "TAGFAHRLICHT_ECE", 22, "34 15", 5, 0x20, {{"nicht_aktiv", 0, 0}}},
+      {"FRM", 0x32, "WL_BL", 49, "34 10", 5, 0x30,
+       {{"nicht_aktiv", 0, 0}, {"soft_einschalten", 1, 0}, {"hart_einschalten", 2, 0}}},
+      {"FRM", 8, "PWM_RL_BL_1_FKT_BL", 26, "34 09", 2, 0xFF,
+       {{"aus", 0, 16}, {"sehr_niedrig", 142, 3}, {"niedrig", 10, 6}, {"mittel_niedrig", 73, 7},
+        {"mittel", 136, 8}, {"mittel_hell", 198, 9}, {"hell", 5, 11}, {"sehr_hell", 67, 12}}},
+      {"FRM", 0x31, "PWM_RL_BL_1_FKT_BL", 26, "34 06", 4, 0xFF,
+       {{"aus", 16, 0}, {"sehr_niedrig", 3, 142}, {"niedrig", 6, 10}, {"mittel_niedrig", 7, 73},
+        {"mittel", 8, 136}, {"mittel_hell", 9, 198}, {"hell", 11, 5}, {"sehr_hell", 12, 67}}},
+      {"JBBF", 0x40, "SCHEINWERFERREINIGUNG", 7, "30 00", 5, 0x01, kOnOff},
+      {"JBBF", 0x0A, "SCHEINWERFERREINIGUNG", 7, "30 00", 8, 0x01, kOnOff},
+      {"JBBF", 6, "DAUER_SPRITZIMPULSE", 10, "30 00", 8, 0x60,
+       {{"700ms", 0, 0}, {"1000ms", 1, 0}, {"500ms", 2, 0}}},
+      {"CSM", 0x23, "CC_GURTWARNUNG", 0, "30 00", 6, 0x04, kOnOff},
+  });
+  EXPECT_EQ(firstName("E70", "FRM", 9), "BI_XENON_BEI_LH");
+  EXPECT_EQ(lastName("E70", "FRM", 9), "BLINKIMPULS_CRASHBLK");
+  EXPECT_EQ(lastName("E70", "FRM", 0x32), "BLINKIMPULS_CRASHBLK");
+  EXPECT_EQ(firstName("E70", "JBBF", 0x40), "WISHENINTERVALL_STILL");
+  EXPECT_EQ(lastName("E70", "JBBF", 0x40), "PAUSE_ZW_SPRITZIMPULSE");
+}
+// clang-format on
+
+TEST_F(CodingDatabase2, E70WorkedExamples) {
+  {  // E70 CAS whole bytes
+    Bytes l2(20, 0), l1(18, 0);
+    const auto& sleep = possibility("E70", "CAS", 8, "SLEEPTIMER_FH_KLRAUS");
+    const auto& zeit = possibility("E70", "CAS", 8, "ZEIT_AUTO_ZV_VR");
+    place(l2, sleep, valueOf(sleep, "15_min"));
+    place(l1, zeit, valueOf(zeit, "15_min"));
+    EXPECT_EQ(l2[19], 0x96);
+    EXPECT_EQ(l1[10], 0xB4);
+    const auto& schwelle = possibility("E70", "CAS", 8, "VERRIEGELUNGSSCHWELLE");
+    l1[8] = 18;
+    EXPECT_EQ(currentName(l1, schwelle), "18_km_h");
+    l1[8] = 20;
+    EXPECT_EQ(currentName(l1, schwelle), "");
+  }
+  {  // E70 IHKA: three bits of data byte 8
+    Bytes line(17, 0);
+    const auto& umluft = possibility("E70", "IHKA", 5, "UMLUFT_MEMORY_KEY_1");
+    const auto& abwahl = possibility("E70", "IHKA", 5, "ABWAHL_AC_KEY_1");
+    const auto& off = possibility("E70", "IHKA", 5, "OFF_MEMORY_KEY_1");
+    place(line, umluft, valueOf(umluft, "aktiv"));
+    EXPECT_EQ(line[10], 0x04);
+    place(line, abwahl, valueOf(abwahl, "aktiv"));
+    EXPECT_EQ(line[10], 0x06);
+    place(line, off, valueOf(off, "nicht_aktiv"));
+    EXPECT_EQ(line[10], 0x06);
+    line[10] = 0xFA;
+    EXPECT_EQ(currentName(line, off), "nicht_aktiv");
+    EXPECT_EQ(currentName(line, abwahl), "aktiv");
+    EXPECT_EQ(currentName(line, umluft), "nicht_aktiv");
+    place(line, off, valueOf(off, "aktiv"));
+    EXPECT_EQ(line[10], 0xFB);
+  }
+  {  // E70 KOMBI: check byte of 30 00
+    Bytes line{0x30, 0x00, 0x5A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const auto& gps = possibility("E70", "KOMBI", 3, "GPS_UHR");
+    const auto& limit = possibility("E70", "KOMBI", 3, "WARNUNG_GESCHW_LIMIT");
+    ASSERT_TRUE(place(line, gps, valueOf(gps, "aktiv")));
+    kombiCheckByte(line);
+    EXPECT_EQ(line[3], 0x01);
+    EXPECT_EQ(line[2], 0x01);
+    ASSERT_TRUE(place(line, limit, valueOf(limit, "120_km_h")));
+    kombiCheckByte(line);
+    EXPECT_EQ(line[8], 0x78);
+    EXPECT_EQ(line[2], 0x79);
+    Bytes l7(8, 0);
+    l7[7] = 0xF0;
+    const auto& tempomat = possibility("E70", "KOMBI", 3, "TEMPOMAT_SETZ_ANZ_DAUER");
+    place(l7, tempomat, valueOf(tempomat, "3_s"));
+    EXPECT_EQ(l7[7], 0xF6);
+  }
+  {  // E70 FRM: the same 16-bit numbers in both byte orders
+    Bytes l06(12, 0x77), l09(8, 0x77);
+    const auto& bl31 = possibility("E70", "FRM", 0x31, "PWM_RL_BL_1_FKT_BL");
+    const auto& bl08 = possibility("E70", "FRM", 0x08, "PWM_RL_BL_1_FKT_BL");
+    place(l06, bl31, valueOf(bl31, "mittel"));
+    EXPECT_EQ((Bytes{l06[5], l06[6], l06[7], l06[8]}), (Bytes{0x77, 0x08, 0x88, 0x77}));
+    place(l09, bl08, valueOf(bl08, "mittel"));
+    EXPECT_EQ((Bytes{l09[3], l09[4], l09[5], l09[6]}), (Bytes{0x77, 0x88, 0x08, 0x77}));
+    place(l09, bl08, valueOf(bl08, "sehr_niedrig"));
+    EXPECT_EQ((Bytes{l09[4], l09[5]}), (Bytes{0x8E, 0x03}));
+    l06[6] = 0x10, l06[7] = 0x00;
+    EXPECT_EQ(currentName(l06, bl31), "aus");
+    l06[6] = 0x00, l06[7] = 0x10;
+    EXPECT_EQ(currentName(l06, bl31), "");
+    Bytes l10(8, 0xFF);
+    const auto& wlbl = possibility("E70", "FRM", 0x31, "WL_BL");
+    place(l10, wlbl, valueOf(wlbl, "hart_einschalten"));
+    EXPECT_EQ(l10[7], 0xEF);
+    Bytes l05(15, 0xFF);
+    const auto& blkv = possibility("E70", "FRM", 0x08, "WL_BLK_V");
+    place(l05, blkv, valueOf(blkv, "hart_einschalten"));
+    EXPECT_EQ(l05[13], 0xEF);
+  }
+  {  // E70 JBBF
+    Bytes line(12, 0xFF);
+    const auto& heck = possibility("E70", "JBBF", 6, "INTERVAL_HECKWISCHER");
+    const auto& vollend = possibility("E70", "JBBF", 6, "WISCHER_VOLLEND_KLR_AUS");
+    place(line, heck, valueOf(heck, "6_s"));
+    EXPECT_EQ(line[4], 0xFB);
+    place(line, vollend, valueOf(vollend, "nicht_aktiv"));
+    EXPECT_EQ(line[2], 0xBF);
+    const auto& pause = possibility("E70", "JBBF", 0x40, "PAUSE_ZW_SPRITZIMPULSE");
+    place(line, pause, valueOf(pause, "1500ms"));
+    EXPECT_EQ(line[8], 0xFE);
+  }
+}
+
+// Equal rows of different variants are objects of their own.
+TEST_F(CodingDatabase2, VariantsWithEqualRowsHoldObjectsOfTheirOwn) {
+  const auto& a = variant("E60", "CAS", 6);
+  const auto& b = variant("E60", "CAS", 7);
+  EXPECT_EQ(a.lineNumbers.items(), b.lineNumbers.items());
+  EXPECT_FALSE(a.lineNumbers.sharesWith(b.lineNumbers));
+  EXPECT_FALSE(a.possibleECUCodings.sharesWith(b.possibleECUCodings));
+  for (size_t i = 0; i < a.possibleECUCodings.size(); ++i)
+    EXPECT_NE(a.possibleECUCodings[i], b.possibleECUCodings[i]);
+  EXPECT_NE(&possibility("R56", "FRM", 0x0B, "HEIMLEUCHTEN"),
+            &possibility("R56", "FRM", 0x0C, "HEIMLEUCHTEN"));
+}
+
+// The check-byte fix-up goes with the unit's name: KOMBI and DWA have one on every possibility.
+TEST_F(CodingDatabase2, FixUpsFollowTheUnitName) {
+  std::map<std::string, std::map<CodingExtraFunctionKind, size_t>> counts;
+  for (const char* m : {"E60", "E70", "R56"})
+    for (const auto* unit : model(m).codableECUsForFahrzeug)
+      for (const auto* v : unit->possibleCodingIndexVariants)
+        for (const auto* p : v->possibleECUCodings) ++counts[m][p->extraFunction];
+  using K = CodingExtraFunctionKind;
+  EXPECT_EQ(counts["E60"],
+            (std::map<K, size_t>{
+                {K::none, 694}, {K::ExtraCoding_DWA_CS, 30}, {K::ExtraCoding_BC_DIGITAL_V, 47}}));
+  EXPECT_EQ(counts["E70"], (std::map<K, size_t>{{K::none, 520}, {K::ExtraCoding_BC_DIGITAL_V, 9}}));
+  EXPECT_EQ(counts["R56"],
+            (std::map<K, size_t>{{K::none, 695}, {K::ExtraCoding_BC_DIGITAL_V, 15}}));
+}
+
+// Totals over the whole coding database, all six models.
+TEST_F(CodingDatabase2, WholeDatabaseTotals) {
+  size_t units = 0, variants = 0, possibilities = 0, values = 0, twoByteValues = 0,
+         twoBytePossibilities = 0;
+  std::set<std::string> names, valueNames;
+  std::map<std::string, size_t> perModel;
+  for (const auto& [name, m] : models) {
+    for (const auto* unit : m->codableECUsForFahrzeug) {
+      ++units;
+      for (const auto* v : unit->possibleCodingIndexVariants) {
+        ++variants;
+        for (const auto* p : v->possibleECUCodings) {
+          ++possibilities;
+          ++perModel[name];
+          names.insert(p->name);
+          twoBytePossibilities += p->isDoubleWordPossibility();
+          for (const auto& value : p->possibleCodingValues) {
+            ++values;
+            twoByteValues += value.isDoubleWordValue;
+            valueNames.insert(value.key);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(models.size(), 6u);
+  EXPECT_EQ(units, 28u);
+  EXPECT_EQ(variants, 151u);
+  EXPECT_EQ(possibilities, 3621u);
+  EXPECT_EQ(values, 8942u);
+  EXPECT_EQ(twoByteValues, 692u);
+  EXPECT_EQ(twoBytePossibilities, 130u);
+  EXPECT_EQ(names.size(), 245u);
+  EXPECT_EQ(valueNames.size(), 75u);
+  EXPECT_EQ(perModel, (std::map<std::string, size_t>{
+                          {"E60", 771}, {"E65", 587}, {"E70", 529}, {"E89", 1024}, {"R56", 710}}));
+}
+
 }  // namespace
 }  // namespace torvex
