@@ -217,7 +217,7 @@ constexpr CodingVariantRow kE60DwaVariants[] = {
 };
 
 // ------------------------------------------------------------------------------------------------
-// E60 CSM (seat belt module), address 0x01, coding indexes 0x01, 0x04, 0x05, 0x06, 0x07, 0x08,
+// E60 CSM (crash safety module), address 0x01, coding indexes 0x01, 0x04, 0x05, 0x06, 0x07, 0x08,
 // 0x21, 0x22.
 
 constexpr std::string_view kE60CsmLines01[] = {

@@ -43,18 +43,18 @@ constexpr CodingValueRow k100ms0_300ms1_500ms2_700ms3[] = {
     one("500ms", 2),
     one("700ms", 3),
 };
-constexpr CodingValueRow k10_21_32_43[] = {
+constexpr CodingValueRow kAnzahlNachwischzFrontValues[] = {
     one("1", 0),
     one("2", 1),
     one("3", 2),
     one("4", 3),
 };
-constexpr CodingValueRow k30_51_72[] = {
+constexpr CodingValueRow kAnzahlWaschbetZurSraValues[] = {
     one("3", 0),
     one("5", 1),
     one("7", 2),
 };
-constexpr CodingValueRow k20_31[] = {one("2", 0), one("3", 1)};
+constexpr CodingValueRow kAnzahlSpritzimpulseValues[] = {one("2", 0), one("3", 1)};
 constexpr CodingValueRow k700ms0_1000ms1_500ms2[] = {
     one("700ms", 0),
     one("1000ms", 1),
@@ -202,11 +202,11 @@ constexpr CodingPossibilityRow kE70JbbfV06[] = {
     {"WISCHER_VOLLEND_KLR_AUS", "30 00", 0, 0x40, kAktiv1_NichtAktiv0},
     {"WISCH_ERST_XXS_WASCH_FRON", "30 00", 1, 0x0C, k100ms0_300ms1_500ms2_700ms3},
     {"WISCH_ERST_XXS_WASCH_HECK", "30 00", 1, 0xC0, k100ms0_300ms1_500ms2_700ms3},
-    {"ANZAHL_NACHWISCHZ_FRONT", "30 00", 1, 0x30, k10_21_32_43},
-    {"ANZAHL_NACHWISCHZ_HECK", "30 00", 2, 0x30, k10_21_32_43},
+    {"ANZAHL_NACHWISCHZ_FRONT", "30 00", 1, 0x30, kAnzahlNachwischzFrontValues},
+    {"ANZAHL_NACHWISCHZ_HECK", "30 00", 2, 0x30, kAnzahlNachwischzFrontValues},
     {"SCHEINWERFERREINIGUNG", "30 00", 8, 0x01, kAktiv1_NichtAktiv0},
-    {"ANZAHL_WASCHBET_ZUR_SRA", "30 00", 8, 0x06, k30_51_72},
-    {"ANZAHL_SPRITZIMPULSE", "30 00", 8, 0x18, k20_31},
+    {"ANZAHL_WASCHBET_ZUR_SRA", "30 00", 8, 0x06, kAnzahlWaschbetZurSraValues},
+    {"ANZAHL_SPRITZIMPULSE", "30 00", 8, 0x18, kAnzahlSpritzimpulseValues},
     {"DAUER_SPRITZIMPULSE", "30 00", 8, 0x60, k700ms0_1000ms1_500ms2},
     {"PAUSE_ZW_SPRITZIMPULSE", "30 00", 9, 0x03, k1300ms0_1000ms1_1500ms2},
 };
@@ -229,11 +229,11 @@ constexpr CodingPossibilityRow kE70JbbfV40[] = {
     {"WISCHER_VOLLEND_KLR_AUS", "30 00", 0, 0x40, kAktiv1_NichtAktiv0},
     {"WISCH_ERST_XXS_WASCH_FRON", "30 00", 1, 0x0C, k100ms0_300ms1_500ms2_700ms3},
     {"WISCH_ERST_XXS_WASCH_HECK", "30 00", 1, 0xC0, k100ms0_300ms1_500ms2_700ms3},
-    {"ANZAHL_NACHWISCHZ_FRONT", "30 00", 1, 0x30, k10_21_32_43},
-    {"ANZAHL_NACHWISCHZ_HECK", "30 00", 2, 0x30, k10_21_32_43},
+    {"ANZAHL_NACHWISCHZ_FRONT", "30 00", 1, 0x30, kAnzahlNachwischzFrontValues},
+    {"ANZAHL_NACHWISCHZ_HECK", "30 00", 2, 0x30, kAnzahlNachwischzFrontValues},
     {"SCHEINWERFERREINIGUNG", "30 00", 5, 0x01, kAktiv1_NichtAktiv0},
-    {"ANZAHL_WASCHBET_ZUR_SRA", "30 00", 5, 0x06, k30_51_72},
-    {"ANZAHL_SPRITZIMPULSE", "30 00", 5, 0x18, k20_31},
+    {"ANZAHL_WASCHBET_ZUR_SRA", "30 00", 5, 0x06, kAnzahlWaschbetZurSraValues},
+    {"ANZAHL_SPRITZIMPULSE", "30 00", 5, 0x18, kAnzahlSpritzimpulseValues},
     {"DAUER_SPRITZIMPULSE", "30 00", 5, 0x60, k700ms0_1000ms1_500ms2},
     {"PAUSE_ZW_SPRITZIMPULSE", "30 00", 6, 0x03, k1300ms0_1000ms1_1500ms2},
 };
@@ -245,7 +245,7 @@ constexpr CodingVariantRow kE70JbbfVariants[] = {
 };
 
 // ------------------------------------------------------------------------------------------------
-// E70 CSM (seat belt module), address 0x01, coding indexes 0x08, 0x09, 0x22, 0x23, 0x24.
+// E70 CSM (crash safety module), address 0x01, coding indexes 0x08, 0x09, 0x22, 0x23, 0x24.
 
 constexpr std::string_view kE70CsmLines08[] = {
     "30 00", "30 01", "30 02", "30 03", "30 10", "30 11", "30 20", "30 21", "30 22", "30 23",

@@ -10,23 +10,23 @@ namespace {
 
 // Value lists.
 constexpr CodingValueRow kAktiv1_NichtAktiv0[] = {one("aktiv", 1), one("nicht_aktiv", 0)};
-constexpr CodingValueRow k11_33_55[] = {
+constexpr CodingValueRow kMindAnzZyklTippBlkValues[] = {
     one("1", 1),
     one("3", 3),
     one("5", 5),
 };
 constexpr CodingValueRow kAktiv0_NichtAktiv1[] = {one("aktiv", 0), one("nicht_aktiv", 1)};
-constexpr CodingValueRow kPWMRLBL1FKTBLValues[] = {
+constexpr CodingValueRow kPwmRlBl1FktBlValues[] = {
     two("aus", 0, 16),     two("sehr_niedrig", 142, 3),
     two("niedrig", 10, 6), two("mittel_niedrig", 73, 7),
     two("mittel", 136, 8), two("mittel_hell", 198, 9),
     two("hell", 5, 11),    two("sehr_hell", 67, 12),
 };
-constexpr CodingValueRow kPWMRLBL1FKTSLValues[] = {
+constexpr CodingValueRow kPwmRlBl1FktSlValues[] = {
     two("aus", 0, 16),     two("sehr_niedrig", 142, 3), two("niedrig", 85, 5),
     two("mittel", 102, 6), two("hell", 187, 7),         two("sehr_hell", 244, 9),
 };
-constexpr CodingValueRow kPWMBLKVFKTSIDEMARKERValues[] = {
+constexpr CodingValueRow kPwmBlkVFktSidemarkerValues[] = {
     two("aus", 0, 16),
     two("niedrig", 130, 5),
     two("mittel", 73, 7),
@@ -35,7 +35,7 @@ constexpr CodingValueRow kPWMBLKVFKTSIDEMARKERValues[] = {
 constexpr CodingValueRow kDrlTflOff0_DrlS1_DrlH2_DrlL3_TflS4[] = {
     one("drl_tfl_off", 0), one("drl_s", 1), one("drl_h", 2), one("drl_l", 3), one("tfl_s", 4),
 };
-constexpr CodingValueRow kPWMFLFKTDRLValues[] = {
+constexpr CodingValueRow kPwmFlFktDrlValues[] = {
     two("niedrig", 102, 6),
     two("mittel", 227, 8),
     two("hell", 141, 11),
@@ -54,17 +54,17 @@ constexpr CodingValueRow kNichtAktiv0_SoftEinschalten1_HartEinschalten2[] = {
 };
 constexpr CodingValueRow kStandard1_DoppelImpuls3[] = {one("standard", 1), one("doppel_impuls", 3)};
 constexpr CodingValueRow kNichtAktiv0[] = {one("nicht_aktiv", 0)};
-constexpr CodingValueRow kPWMRLBL1FKTBLValues2[] = {
+constexpr CodingValueRow kPwmRlBl1FktBlValues2[] = {
     two("aus", 16, 0),     two("sehr_niedrig", 3, 142),
     two("niedrig", 6, 10), two("mittel_niedrig", 7, 73),
     two("mittel", 8, 136), two("mittel_hell", 9, 198),
     two("hell", 11, 5),    two("sehr_hell", 12, 67),
 };
-constexpr CodingValueRow kPWMRLBL1FKTSLValues2[] = {
+constexpr CodingValueRow kPwmRlBl1FktSlValues2[] = {
     two("aus", 16, 0),     two("sehr_niedrig", 3, 142), two("niedrig", 5, 85),
     two("mittel", 6, 102), two("hell", 7, 187),         two("sehr_hell", 9, 244),
 };
-constexpr CodingValueRow kPWMBLKVFKTSIDEMARKERValues2[] = {
+constexpr CodingValueRow kPwmBlkVFktSidemarkerValues2[] = {
     two("aus", 16, 0),
     two("niedrig", 5, 130),
     two("mittel", 7, 73),
@@ -76,7 +76,7 @@ constexpr CodingValueRow kDrlTflOff0_DrlS1_DrlH2_TflS4[] = {
     one("drl_h", 2),
     one("tfl_s", 4),
 };
-constexpr CodingValueRow kPWMFLFKTDRLValues2[] = {
+constexpr CodingValueRow kPwmFlFktDrlValues2[] = {
     two("niedrig", 6, 102),
     two("mittel", 8, 227),
     two("hell", 11, 141),
@@ -108,10 +108,10 @@ constexpr CodingPossibilityRow kE70FrmV08[] = {
     {"QUITT_BLK_SICHERN_1", "34 15", 7, 0x02, kAktiv1_NichtAktiv0},
     {"QUITT_BLK_SICHERN_2", "34 15", 9, 0x02, kAktiv1_NichtAktiv0},
     {"QUITT_BLK_SICHERN_3", "34 15", 11, 0x02, kAktiv1_NichtAktiv0},
-    {"MIND_ANZ_ZYKL_TIPP_BLK", "34 15", 5, 0x1C, k11_33_55},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_1", "34 15", 7, 0x1C, k11_33_55},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_2", "34 15", 9, 0x1C, k11_33_55},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_3", "34 15", 11, 0x1C, k11_33_55},
+    {"MIND_ANZ_ZYKL_TIPP_BLK", "34 15", 5, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_1", "34 15", 7, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_2", "34 15", 9, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_3", "34 15", 11, 0x1C, kMindAnzZyklTippBlkValues},
     {"TUERAUF_STOP_MAUT", "34 14", 2, 0x04, kAktiv0_NichtAktiv1},
     {"ASP_EINKLAPPEN", "34 14", 8, 0x10, kAktiv1_NichtAktiv0},
     {"ASP_MEMORY", "34 14", 8, 0x04, kAktiv1_NichtAktiv0},
@@ -121,15 +121,15 @@ constexpr CodingPossibilityRow kE70FrmV08[] = {
     {"TAGFAHRLICHT_ECE_1", "34 15", 7, 0x20, kAktiv1_NichtAktiv0},
     {"TAGFAHRLICHT_ECE_2", "34 15", 9, 0x20, kAktiv1_NichtAktiv0},
     {"TAGFAHRLICHT_ECE_3", "34 15", 11, 0x20, kAktiv1_NichtAktiv0},
-    {"PWM_RL_BL_1_FKT_BL", "34 09", 2, 0xFF, kPWMRLBL1FKTBLValues},
-    {"PWM_RL_BL_1_FKT_SL", "34 07", 2, 0xFF, kPWMRLBL1FKTSLValues},
-    {"PWM_RL_BL_1_FKT_PARKL", "34 10", 10, 0xFF, kPWMRLBL1FKTSLValues},
+    {"PWM_RL_BL_1_FKT_BL", "34 09", 2, 0xFF, kPwmRlBl1FktBlValues},
+    {"PWM_RL_BL_1_FKT_SL", "34 07", 2, 0xFF, kPwmRlBl1FktSlValues},
+    {"PWM_RL_BL_1_FKT_PARKL", "34 10", 10, 0xFF, kPwmRlBl1FktSlValues},
     {"SIDEMARKER_US", "34 04", 0, 0x04, kAktiv1_NichtAktiv0},
-    {"PWM_BLK_V_FKT_SIDEMARKER", "34 10", 4, 0xFF, kPWMBLKVFKTSIDEMARKERValues},
+    {"PWM_BLK_V_FKT_SIDEMARKER", "34 10", 4, 0xFF, kPwmBlkVFktSidemarkerValues},
     {"DRL_TFL_MIT_BLK_V_GED", "34 10", 15, 0x20, kAktiv1_NichtAktiv0},
     {"VERHALTEN_DRL_TFL", "34 10", 14, 0x0F, kDrlTflOff0_DrlS1_DrlH2_DrlL3_TflS4},
     {"UNP_TAGFAHRLICHT_ECE_CKM", "34 15", 3, 0x20, kAktiv1_NichtAktiv0},
-    {"PWM_FL_FKT_DRL", "34 10", 0, 0xFF, kPWMFLFKTDRLValues},
+    {"PWM_FL_FKT_DRL", "34 10", 0, 0xFF, kPwmFlFktDrlValues},
     {"HEIMLEUCHTEN_ENABLE", "34 03", 0, 0x01, kAktiv1_NichtAktiv0},
     {"HEIMLEUCHTEN", "34 15", 4, 0xFF, kAus0_40S40_90S90_150S150_240S240},
     {"HEIMLEUCHTEN_1", "34 15", 6, 0xFF, kAus0_40S40_90S90_150S150_240S240},
@@ -181,10 +181,10 @@ constexpr CodingPossibilityRow kE70FrmV09[] = {
     {"QUITT_BLK_SICHERN_1", "34 15", 7, 0x02, kAktiv1_NichtAktiv0},
     {"QUITT_BLK_SICHERN_2", "34 15", 9, 0x02, kAktiv1_NichtAktiv0},
     {"QUITT_BLK_SICHERN_3", "34 15", 11, 0x02, kAktiv1_NichtAktiv0},
-    {"MIND_ANZ_ZYKL_TIPP_BLK", "34 15", 5, 0x1C, k11_33_55},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_1", "34 15", 7, 0x1C, k11_33_55},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_2", "34 15", 9, 0x1C, k11_33_55},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_3", "34 15", 11, 0x1C, k11_33_55},
+    {"MIND_ANZ_ZYKL_TIPP_BLK", "34 15", 5, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_1", "34 15", 7, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_2", "34 15", 9, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_3", "34 15", 11, 0x1C, kMindAnzZyklTippBlkValues},
     {"TUERAUF_STOP_MAUT", "34 14", 2, 0x04, kAktiv0_NichtAktiv1},
     {"ASP_EINKLAPPEN", "34 14", 8, 0x10, kAktiv1_NichtAktiv0},
     {"ASP_MEMORY", "34 14", 8, 0x04, kAktiv1_NichtAktiv0},
@@ -194,15 +194,15 @@ constexpr CodingPossibilityRow kE70FrmV09[] = {
     {"TAGFAHRLICHT_ECE_1", "34 15", 7, 0x20, kAktiv1_NichtAktiv0},
     {"TAGFAHRLICHT_ECE_2", "34 15", 9, 0x20, kAktiv1_NichtAktiv0},
     {"TAGFAHRLICHT_ECE_3", "34 15", 11, 0x20, kAktiv1_NichtAktiv0},
-    {"PWM_RL_BL_1_FKT_BL", "34 09", 2, 0xFF, kPWMRLBL1FKTBLValues},
-    {"PWM_RL_BL_1_FKT_SL", "34 07", 2, 0xFF, kPWMRLBL1FKTSLValues},
-    {"PWM_RL_BL_1_FKT_PARKL", "34 10", 10, 0xFF, kPWMRLBL1FKTSLValues},
+    {"PWM_RL_BL_1_FKT_BL", "34 09", 2, 0xFF, kPwmRlBl1FktBlValues},
+    {"PWM_RL_BL_1_FKT_SL", "34 07", 2, 0xFF, kPwmRlBl1FktSlValues},
+    {"PWM_RL_BL_1_FKT_PARKL", "34 10", 10, 0xFF, kPwmRlBl1FktSlValues},
     {"SIDEMARKER_US", "34 04", 0, 0x04, kAktiv1_NichtAktiv0},
-    {"PWM_BLK_V_FKT_SIDEMARKER", "34 10", 4, 0xFF, kPWMBLKVFKTSIDEMARKERValues},
+    {"PWM_BLK_V_FKT_SIDEMARKER", "34 10", 4, 0xFF, kPwmBlkVFktSidemarkerValues},
     {"DRL_TFL_MIT_BLK_V_GED", "34 10", 15, 0x20, kAktiv1_NichtAktiv0},
     {"VERHALTEN_DRL_TFL", "34 10", 14, 0x0F, kDrlTflOff0_DrlS1_DrlH2_DrlL3_TflS4},
     {"UNP_TAGFAHRLICHT_ECE_CKM", "34 15", 3, 0x20, kAktiv1_NichtAktiv0},
-    {"PWM_FL_FKT_DRL", "34 10", 0, 0xFF, kPWMFLFKTDRLValues},
+    {"PWM_FL_FKT_DRL", "34 10", 0, 0xFF, kPwmFlFktDrlValues},
     {"HEIMLEUCHTEN_ENABLE", "34 03", 0, 0x01, kAktiv1_NichtAktiv0},
     {"HEIMLEUCHTEN", "34 15", 4, 0xFF, kAus0_40S40_90S90_150S150_240S240},
     {"HEIMLEUCHTEN_1", "34 15", 6, 0xFF, kAus0_40S40_90S90_150S150_240S240},
@@ -254,10 +254,10 @@ constexpr CodingPossibilityRow kE70FrmV31[] = {
     {"QUITT_BLK_SICHERN_1", "34 15", 7, 0x02, kAktiv1_NichtAktiv0},
     {"QUITT_BLK_SICHERN_2", "34 15", 9, 0x02, kAktiv1_NichtAktiv0},
     {"QUITT_BLK_SICHERN_3", "34 15", 11, 0x02, kAktiv1_NichtAktiv0},
-    {"MIND_ANZ_ZYKL_TIPP_BLK", "34 15", 5, 0x1C, k11_33_55},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_1", "34 15", 7, 0x1C, k11_33_55},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_2", "34 15", 9, 0x1C, k11_33_55},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_3", "34 15", 11, 0x1C, k11_33_55},
+    {"MIND_ANZ_ZYKL_TIPP_BLK", "34 15", 5, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_1", "34 15", 7, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_2", "34 15", 9, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_3", "34 15", 11, 0x1C, kMindAnzZyklTippBlkValues},
     {"TUERAUF_STOP_MAUT", "34 08", 10, 0x02, kAktiv0_NichtAktiv1},
     {"ASP_EINKLAPPEN", "34 0D", 11, 0x08, kAktiv1_NichtAktiv0},
     {"ASP_MEMORY", "34 0D", 11, 0x02, kAktiv1_NichtAktiv0},
@@ -267,15 +267,15 @@ constexpr CodingPossibilityRow kE70FrmV31[] = {
     {"TAGFAHRLICHT_ECE_1", "34 15", 7, 0x20, kAktiv1_NichtAktiv0},
     {"TAGFAHRLICHT_ECE_2", "34 15", 9, 0x20, kAktiv1_NichtAktiv0},
     {"TAGFAHRLICHT_ECE_3", "34 15", 11, 0x20, kAktiv1_NichtAktiv0},
-    {"PWM_RL_BL_1_FKT_BL", "34 06", 4, 0xFF, kPWMRLBL1FKTBLValues2},
-    {"PWM_RL_BL_1_FKT_SL", "34 06", 2, 0xFF, kPWMRLBL1FKTSLValues2},
-    {"PWM_RL_BL_1_FKT_PARKL", "34 06", 6, 0xFF, kPWMRLBL1FKTSLValues2},
+    {"PWM_RL_BL_1_FKT_BL", "34 06", 4, 0xFF, kPwmRlBl1FktBlValues2},
+    {"PWM_RL_BL_1_FKT_SL", "34 06", 2, 0xFF, kPwmRlBl1FktSlValues2},
+    {"PWM_RL_BL_1_FKT_PARKL", "34 06", 6, 0xFF, kPwmRlBl1FktSlValues2},
     {"SIDEMARKER_US", "34 01", 1, 0x80, kAktiv1_NichtAktiv0},
-    {"PWM_BLK_V_FKT_SIDEMARKER", "34 05", 8, 0xFF, kPWMBLKVFKTSIDEMARKERValues2},
+    {"PWM_BLK_V_FKT_SIDEMARKER", "34 05", 8, 0xFF, kPwmBlkVFktSidemarkerValues2},
     {"DRL_TFL_MIT_BLK_V_GED", "34 08", 8, 0x02, kAktiv1_NichtAktiv0},
     {"VERHALTEN_DRL_TFL", "34 08", 7, 0x0F, kDrlTflOff0_DrlS1_DrlH2_TflS4},
     {"UNP_TAGFAHRLICHT_ECE_CKM", "34 15", 3, 0x20, kAktiv1_NichtAktiv0},
-    {"PWM_FL_FKT_DRL", "34 04", 2, 0xFF, kPWMFLFKTDRLValues2},
+    {"PWM_FL_FKT_DRL", "34 04", 2, 0xFF, kPwmFlFktDrlValues2},
     {"HEIMLEUCHTEN_ENABLE", "34 03", 0, 0x01, kAktiv1_NichtAktiv0},
     {"HEIMLEUCHTEN", "34 15", 4, 0xFF, kAus0_40S40_90S90_150S150_240S240},
     {"HEIMLEUCHTEN_1", "34 15", 6, 0xFF, kAus0_40S40_90S90_150S150_240S240},

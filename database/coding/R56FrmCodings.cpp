@@ -10,13 +10,13 @@ namespace {
 
 // Value lists.
 constexpr CodingValueRow kAktiv1_NichtAktiv0[] = {one("aktiv", 1), one("nicht_aktiv", 0)};
-constexpr CodingValueRow kWert011_Wert023[] = {one("wert_01", 1), one("wert_02", 3)};
+constexpr CodingValueRow kMindAnzZyklTippBlkValues[] = {one("wert_01", 1), one("wert_02", 3)};
 constexpr CodingValueRow kAktiv0_NichtAktiv1[] = {one("aktiv", 0), one("nicht_aktiv", 1)};
-constexpr CodingValueRow kPWMBLKVFKTSIDEMARKERValues[] = {two("wert_01", 0, 16)};
+constexpr CodingValueRow kPwmBlkVFktSidemarkerValues[] = {two("wert_01", 0, 16)};
 constexpr CodingValueRow kDrlTflOff0_DrlS1_DrlH2_DrlL3_TflS4[] = {
     one("drl_tfl_off", 0), one("drl_s", 1), one("drl_h", 2), one("drl_l", 3), one("tfl_s", 4),
 };
-constexpr CodingValueRow kWert010_Wert0240_Wert0390_Wert04150_Wert05240[] = {
+constexpr CodingValueRow kHeimleuchtenValues[] = {
     one("wert_01", 0),   one("wert_02", 40),  one("wert_03", 90),
     one("wert_04", 150), one("wert_05", 240),
 };
@@ -30,8 +30,8 @@ constexpr CodingValueRow kNichtAktiv0_SoftEinschalten1_HartEinschalten2[] = {
     one("hart_einschalten", 2),
 };
 constexpr CodingValueRow kStandard1_DoppelImpuls3[] = {one("standard", 1), one("doppel_impuls", 3)};
-constexpr CodingValueRow kPWMBLKVFKTSIDEMARKERValues2[] = {two("wert_03", 16, 0)};
-constexpr CodingValueRow kPWMFLFKTDRLValues[] = {two("wert_01", 16, 0)};
+constexpr CodingValueRow kPwmBlkVFktSidemarkerValues2[] = {two("wert_03", 16, 0)};
+constexpr CodingValueRow kPwmFlFktDrlValues[] = {two("wert_01", 16, 0)};
 
 // ------------------------------------------------------------------------------------------------
 // R56 FRM (footwell module), address 0x72, coding indexes 0x0B, 0x0C, 0x08, 0x09, 0x31, 0x32, 0x33,
@@ -58,10 +58,10 @@ constexpr CodingPossibilityRow kR56FrmV0B[] = {
     {"QUITT_BLK_SICHERN_1", "34 15", 7, 0x02, kAktiv1_NichtAktiv0},
     {"QUITT_BLK_SICHERN_2", "34 15", 9, 0x02, kAktiv1_NichtAktiv0},
     {"QUITT_BLK_SICHERN_3", "34 15", 11, 0x02, kAktiv1_NichtAktiv0},
-    {"MIND_ANZ_ZYKL_TIPP_BLK", "34 15", 5, 0x1C, kWert011_Wert023},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_1", "34 15", 7, 0x1C, kWert011_Wert023},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_2", "34 15", 9, 0x1C, kWert011_Wert023},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_3", "34 15", 11, 0x1C, kWert011_Wert023},
+    {"MIND_ANZ_ZYKL_TIPP_BLK", "34 15", 5, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_1", "34 15", 7, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_2", "34 15", 9, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_3", "34 15", 11, 0x1C, kMindAnzZyklTippBlkValues},
     {"TUERAUF_STOP_MAUT", "34 14", 2, 0x04, kAktiv0_NichtAktiv1},
     {"ASP_EINKLAPPEN", "34 14", 8, 0x10, kAktiv1_NichtAktiv0},
     {"ASP_MEMORY", "34 14", 8, 0x04, kAktiv1_NichtAktiv0},
@@ -73,16 +73,16 @@ constexpr CodingPossibilityRow kR56FrmV0B[] = {
     {"TAGFAHRLICHT_ECE_2", "34 15", 9, 0x20, kAktiv1_NichtAktiv0},
     {"TAGFAHRLICHT_ECE_3", "34 15", 11, 0x20, kAktiv1_NichtAktiv0},
     {"SIDEMARKER_US", "34 04", 0, 0x04, kAktiv1_NichtAktiv0},
-    {"PWM_BLK_V_FKT_SIDEMARKER", "34 10", 4, 0xFF, kPWMBLKVFKTSIDEMARKERValues},
+    {"PWM_BLK_V_FKT_SIDEMARKER", "34 10", 4, 0xFF, kPwmBlkVFktSidemarkerValues},
     {"DRL_TFL_MIT_BLK_V_GED", "34 10", 15, 0x20, kAktiv1_NichtAktiv0},
     {"VERHALTEN_DRL_TFL", "34 10", 14, 0x0F, kDrlTflOff0_DrlS1_DrlH2_DrlL3_TflS4},
     {"UNP_TAGFAHRLICHT_ECE_CKM", "34 15", 3, 0x20, kAktiv1_NichtAktiv0},
-    {"PWM_FL_FKT_DRL", "34 10", 0, 0xFF, kPWMBLKVFKTSIDEMARKERValues},
+    {"PWM_FL_FKT_DRL", "34 10", 0, 0xFF, kPwmBlkVFktSidemarkerValues},
     {"HEIMLEUCHTEN_ENABLE", "34 03", 0, 0x01, kAktiv1_NichtAktiv0},
-    {"HEIMLEUCHTEN", "34 15", 4, 0xFF, kWert010_Wert0240_Wert0390_Wert04150_Wert05240},
-    {"HEIMLEUCHTEN_1", "34 15", 6, 0xFF, kWert010_Wert0240_Wert0390_Wert04150_Wert05240},
-    {"HEIMLEUCHTEN_2", "34 15", 8, 0xFF, kWert010_Wert0240_Wert0390_Wert04150_Wert05240},
-    {"HEIMLEUCHTEN_3", "34 15", 10, 0xFF, kWert010_Wert0240_Wert0390_Wert04150_Wert05240},
+    {"HEIMLEUCHTEN", "34 15", 4, 0xFF, kHeimleuchtenValues},
+    {"HEIMLEUCHTEN_1", "34 15", 6, 0xFF, kHeimleuchtenValues},
+    {"HEIMLEUCHTEN_2", "34 15", 8, 0xFF, kHeimleuchtenValues},
+    {"HEIMLEUCHTEN_3", "34 15", 10, 0xFF, kHeimleuchtenValues},
     {"HEIMLEUCHTEN_ABBRUCH", "34 03", 0, 0x04, kAktiv1_NichtAktiv0},
     {"HEIMLEUCHTEN_VERLAENG", "34 03", 0, 0x08, kAktiv1_NichtAktiv0},
     {"WELCOME_LIGHT_ACTIVE", "34 05", 10, 0x01, kAktiv1_NichtAktiv0},
@@ -139,10 +139,10 @@ constexpr CodingPossibilityRow kR56FrmV31[] = {
     {"QUITT_BLK_SICHERN_1", "34 15", 7, 0x02, kAktiv1_NichtAktiv0},
     {"QUITT_BLK_SICHERN_2", "34 15", 9, 0x02, kAktiv1_NichtAktiv0},
     {"QUITT_BLK_SICHERN_3", "34 15", 11, 0x02, kAktiv1_NichtAktiv0},
-    {"MIND_ANZ_ZYKL_TIPP_BLK", "34 15", 5, 0x1C, kWert011_Wert023},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_1", "34 15", 7, 0x1C, kWert011_Wert023},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_2", "34 15", 9, 0x1C, kWert011_Wert023},
-    {"MIND_ANZ_ZYKL_TIPP_BLK_3", "34 15", 11, 0x1C, kWert011_Wert023},
+    {"MIND_ANZ_ZYKL_TIPP_BLK", "34 15", 5, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_1", "34 15", 7, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_2", "34 15", 9, 0x1C, kMindAnzZyklTippBlkValues},
+    {"MIND_ANZ_ZYKL_TIPP_BLK_3", "34 15", 11, 0x1C, kMindAnzZyklTippBlkValues},
     {"TUERAUF_STOP_MAUT", "34 08", 10, 0x02, kAktiv0_NichtAktiv1},
     {"ASP_EINKLAPPEN", "34 0D", 11, 0x08, kAktiv1_NichtAktiv0},
     {"ASP_MEMORY", "34 0D", 11, 0x02, kAktiv1_NichtAktiv0},
@@ -154,17 +154,17 @@ constexpr CodingPossibilityRow kR56FrmV31[] = {
     {"TAGFAHRLICHT_ECE_2", "34 15", 9, 0x20, kAktiv1_NichtAktiv0},
     {"TAGFAHRLICHT_ECE_3", "34 15", 11, 0x20, kAktiv1_NichtAktiv0},
     {"SIDEMARKER_US", "34 01", 1, 0x80, kAktiv1_NichtAktiv0},
-    {"PWM_BLK_V_FKT_SIDEMARKER", "34 05", 8, 0xFF, kPWMBLKVFKTSIDEMARKERValues2},
+    {"PWM_BLK_V_FKT_SIDEMARKER", "34 05", 8, 0xFF, kPwmBlkVFktSidemarkerValues2},
     {"DRL_TFL_MIT_BLK_V_GED", "34 08", 8, 0x02, kAktiv1_NichtAktiv0},
     {"VERHALTEN_DRL_TFL", "34 08", 7, 0x0F, kDrlTflOff0_DrlS1_DrlH2_DrlL3_TflS4},
     {"UNP_TAGFAHRLICHT_ECE_CKM", "34 15", 3, 0x20, kAktiv1_NichtAktiv0},
-    {"PWM_FL_FKT_DRL", "34 04", 2, 0xFF, kPWMFLFKTDRLValues},
+    {"PWM_FL_FKT_DRL", "34 04", 2, 0xFF, kPwmFlFktDrlValues},
     {"HEIMLEUCHTEN_ENABLE", "34 03", 0, 0x01, kAktiv1_NichtAktiv0},
     {"HEIMLEUCHTEN_FUNKSCHL", "34 03", 0, 0x02, kAktiv1_NichtAktiv0},
-    {"HEIMLEUCHTEN", "34 15", 4, 0xFF, kWert010_Wert0240_Wert0390_Wert04150_Wert05240},
-    {"HEIMLEUCHTEN_1", "34 15", 6, 0xFF, kWert010_Wert0240_Wert0390_Wert04150_Wert05240},
-    {"HEIMLEUCHTEN_2", "34 15", 8, 0xFF, kWert010_Wert0240_Wert0390_Wert04150_Wert05240},
-    {"HEIMLEUCHTEN_3", "34 15", 10, 0xFF, kWert010_Wert0240_Wert0390_Wert04150_Wert05240},
+    {"HEIMLEUCHTEN", "34 15", 4, 0xFF, kHeimleuchtenValues},
+    {"HEIMLEUCHTEN_1", "34 15", 6, 0xFF, kHeimleuchtenValues},
+    {"HEIMLEUCHTEN_2", "34 15", 8, 0xFF, kHeimleuchtenValues},
+    {"HEIMLEUCHTEN_3", "34 15", 10, 0xFF, kHeimleuchtenValues},
     {"HEIMLEUCHTEN_ABBRUCH", "34 03", 0, 0x04, kAktiv1_NichtAktiv0},
     {"HEIMLEUCHTEN_VERLAENG", "34 03", 0, 0x08, kAktiv1_NichtAktiv0},
     {"WELCOME_LIGHT_ACTIVE", "34 10", 2, 0x01, kAktiv1_NichtAktiv0},
