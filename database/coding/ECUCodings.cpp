@@ -3,16 +3,18 @@
 #include <string>
 
 #include "database/coding/CodingTables.h"
+#include "database/coding/CodingTables2.h"
 #include "platform/LocalizedStrings.h"
 
 namespace torvex {
 
 namespace coding {
 
-// The chassis models in build order. E60, E70 and R56 get their units in the same form.
+// The chassis models in build order.
 std::span<const CodableModelRow> allModels() {
   static const CodableModelRow models[] = {
-      {"E65", e65Units()}, {"E89", e89Units()}, {"E60", {}}, {"E70", {}}, {"R56", {}},
+      {"E65", e65Units()}, {"E89", e89Units()}, {"E60", e60Units()},
+      {"E70", e70Units()}, {"R56", r56Units()},
   };
   return models;
 }
