@@ -8,7 +8,7 @@ namespace {
 
 class MainDataManagerTest : public ::testing::Test {
  protected:
-  std::unique_ptr<MainDataManager> make(std::string adapterHost = "192.168.0.10") {
+  std::unique_ptr<MainDataManager> make(std::string adapterHost = "10.20.0.10") {
     return std::make_unique<MainDataManager>(platform.services(), std::move(adapterHost));
   }
 
@@ -144,10 +144,10 @@ TEST_F(MainDataManagerTest, ResetDropsTheChoiceButKeepsTheIndices) {
 TEST_F(MainDataManagerTest, AddressCheckUsesTheAdapterInterface) {
   platform.interfaces.addIPv4("lo", {127, 0, 0, 1}, {255, 0, 0, 0}, {127, 0, 0, 1});
   platform.interfaces.addLinkLayer("wlan0", {0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F});
-  platform.interfaces.addIPv4("wlan0", {192, 168, 0, 11}, {255, 255, 255, 0}, {192, 168, 0, 255});
-  platform.interfaces.addIPv4("wlan0", {192, 168, 0, 12}, {255, 255, 255, 0}, {192, 168, 0, 255});
-  auto mdm = make("192.168.0.10");
-  EXPECT_EQ(mdm->ipStr(), "192.168.0.11");  // the first of two addresses
+  platform.interfaces.addIPv4("wlan0", {10, 20, 0, 11}, {255, 255, 255, 0}, {10, 20, 0, 255});
+  platform.interfaces.addIPv4("wlan0", {10, 20, 0, 12}, {255, 255, 255, 0}, {10, 20, 0, 255});
+  auto mdm = make("10.20.0.10");
+  EXPECT_EQ(mdm->ipStr(), "10.20.0.11");  // the first of two addresses
   EXPECT_TRUE(mdm->isCorrectlyConnectedToIP());
 
   // The address disappears: the next check says no, but not in simulation mode.

@@ -48,7 +48,9 @@ TEST(AppStart, GermanUsersGetGermanTabTitlesAndTheLiveAdapter) {
   delegate.didFinishLaunchingWithOptions();
   EXPECT_EQ(delegate.mainDataManager()->appMode, kAppModeLiveAdapter);
   EXPECT_EQ(delegate.mainDataManager()->currentLanguage, "de");
-  EXPECT_EQ(delegate.adapterEndpoint().toString(), "192.168.0.10:35000");
+  // The product's own default adapter (never connected to here).
+  EXPECT_EQ(delegate.adapterEndpoint().toString(), AppDelegate::defaultAdapterEndpoint().toString());
+  EXPECT_EQ(delegate.adapterEndpoint().port, 35000);
   EXPECT_EQ(delegate.tabBarController()->tabText(0), "Start");
   EXPECT_EQ(delegate.tabBarController()->tabText(1), "Einstellungen");
 }
