@@ -362,11 +362,13 @@ std::optional<CommAnswer> InterBT::try_convertCANbufferIntoKWPFormat(CommAnswer&
     int t = nextLineStart(data, lineEnd(data, s));
     for (;;) {
       if (r < 6) {
-        dataText += " " + checkedText(data, t + 10, 3L * r - 1);
+        dataText += ' ';
+        dataText += checkedText(data, t + 10, 3L * r - 1);
         break;
       }
       if (len > t + 27) {
-        dataText += " " + checkedText(data, t + 10, 17);
+        dataText += ' ';
+        dataText += checkedText(data, t + 10, 17);
         r -= 6;
         if (r < 1) break;
         t = nextLineStart(data, lineEnd(data, t));
@@ -376,7 +378,8 @@ std::optional<CommAnswer> InterBT::try_convertCANbufferIntoKWPFormat(CommAnswer&
       if (whole.rfind("1A 80", 0) == 0) {
         logOp(op, "  INVALID CAN MESSAGE FOUND BUT ACCEPTED, pos:" + std::to_string(t - 1) + " >" +
                       whole + "< +++ >" + head + "<");
-        dataText += " " + checkedText(data, t + 10, std::max(0L, len - (t + 10)));
+        dataText += ' ';
+        dataText += checkedText(data, t + 10, std::max(0L, len - (t + 10)));
         break;
       }
       logOp(op, "  INVALID CAN MESSAGE FOUND 2, pos:" + std::to_string(t - 1) + " >" + whole +
@@ -461,7 +464,10 @@ std::set<int> InterBT::x_getAllECUIDsThatRespondToFunctionalRequest_CAN() {
     ProtocolLogic::setElmTimeoutNormal(*this);
 
   std::string list;
-  for (int id : found) list += " " + hex2(id);
+  for (int id : found) {
+    list += ' ';
+    list += hex2(id);
+  }
   logOp("x_getAllECUIDsThatRespondToFunctionalRequest_CAN", " -> allFoundECUIDs: " +
                                                                 std::to_string(found.size()) +
                                                                 " IDs: " + list);
