@@ -218,6 +218,9 @@ std::optional<CommAnswer> InterBT::getResponseToCommMessage(const CommMessage& m
   } catch (const std::exception& e) {
     logOp("getResponseToCommMessage:", std::string("  EXCEPTION getResponseToCommMessage ") + e.what());
     return std::nullopt;
+  } catch (...) {
+    logOp("getResponseToCommMessage:", "  EXCEPTION getResponseToCommMessage unknown");
+    return std::nullopt;
   }
 }
 

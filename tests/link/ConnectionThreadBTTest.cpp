@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "link/LinkTestSupport.h"
 #include "procedures/ProtocolLogic.h"
 
@@ -39,6 +41,40 @@ TEST_F(ConnectionThreadBTTest, BytesOutsideThePrintableRangeBecomeHashes) {
   connect();
   fake.reply("Q", FakeReply::rawBytes(std::string("a\x1f\x20\x7d\x7e\x80\n\x00z\r>", 11)));
   EXPECT_EQ(text(exchange("Q")), "a# }####z#>");
+}
+
+// Random bytes in random pieces: the answer is every byte up to the prompt, mapped, and the read
+// ends at the prompt.
+TEST_F(ConnectionThreadBTTest, RandomBytesInRandomPiecesGiveTheMappedAnswer) {
+  connect();
+  FakeReply current;
+  std::mutex m;
+  fake.onRequest([&](const std::string&) -> std::optional<FakeReply> {
+    std::lock_guard g(m);
+    return current;
+  });
+  std::mt19937 rng(7);
+  for (int round = 0; round < 40; ++round) {
+    std::string body;
+    size_t len = rng() % 300;
+    for (size_t i = 0; i < len; ++i) {
+      char c = static_cast<char>(rng() % 256);
+      body += c == '>' ? '<' : c;
+    }
+    std::vector<size_t> chunks;
+    for (size_t left = body.size() + 1; left > 0;) {
+      size_t piece = 1 + rng() % std::min<size_t>(left, 64);
+      chunks.push_back(piece);
+      left -= piece;
+    }
+    {
+      std::lock_guard g(m);
+      current = FakeReply::rawBytes(body + ">").inChunks(chunks);
+    }
+    std::string expected;
+    for (unsigned char c : body) expected += (c < 0x20 || c > 0x7D) ? '#' : static_cast<char>(c);
+    EXPECT_EQ(text(exchange("Q")), expected + ">") << round;
+  }
 }
 
 TEST_F(ConnectionThreadBTTest, BytesAfterThePromptStayWithTheirChunkOnly) {

@@ -65,6 +65,19 @@ TEST_F(InterBTTest, ConnectionCheckFailsWithoutAWorkingAdapter) {
   }
 }
 
+TEST_F(InterBTTest, AdapterThatCannotBeReachedFailsTheCheckAtTheWriteDeadline) {
+  test::HangingListener hanging;
+  LinkTiming timing = test::fastTiming();
+  timing.writeDeadline = milliseconds(400);
+  withPump = true;
+  connect(timing, hanging.endpoint());
+  EXPECT_EQ(mdm->connectionStatus.load(), kConnectionFailed);
+  EXPECT_FALSE(ConnectionTestFlag::canContinueWithConnectionTest());
+  EXPECT_EQ(hooks->stagesSeen(), std::vector<int>{kConnectionTestStageNoConnection});
+  EXPECT_EQ(hooks->identifications.load(), 0);
+  EXPECT_GT(hooks->pumps.load(), 0);  // the main thread's events kept running meanwhile
+}
+
 TEST_F(InterBTTest, FixtureRefusesEndpointsOffThisMachine) {
   EXPECT_THROW(test::makeTestLink(*mdm, AdapterEndpoint{"10.1.2.3", 35000}, test::fastTiming()),
                std::invalid_argument);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <mutex>
 #include <vector>
 
@@ -14,7 +15,14 @@
 namespace torvex::test {
 
 // Records what the link tells the procedures and screens.
-struct RecordingHooks : ConnectionTestProgressSink, EngineIdentificationStarter, AdapterClassSource {
+struct RecordingHooks : ConnectionTestProgressSink,
+                        EngineIdentificationStarter,
+                        AdapterClassSource,
+                        MainThreadPump {
+  void pumpEvents(std::chrono::milliseconds upTo) override {
+    ++pumps;
+    std::this_thread::sleep_for(std::min(upTo, std::chrono::milliseconds(1)));
+  }
   void sendMessageToProgressDialogDuringConnectionTest(int stage) override {
     std::lock_guard g(m);
     stages.push_back(stage);
@@ -30,6 +38,7 @@ struct RecordingHooks : ConnectionTestProgressSink, EngineIdentificationStarter,
   std::mutex m;
   std::vector<int> stages;
   std::atomic<int> identifications{0};
+  std::atomic<int> pumps{0};
   std::atomic<int> adapterClass{kAdapterClassOther};
 };
 
@@ -46,6 +55,7 @@ class LinkFixture {
     h.progress = std::shared_ptr<ConnectionTestProgressSink>(hooks, hooks.get());
     h.identification = std::shared_ptr<EngineIdentificationStarter>(hooks, hooks.get());
     h.adapterClass = std::shared_ptr<AdapterClassSource>(hooks, hooks.get());
+    if (withPump) h.pump = std::shared_ptr<MainThreadPump>(hooks, hooks.get());
     link->setHooks(h);
     ConnectionTestFlag::setCanContinueWithConnectionTest(true);
     link->setState(kInterfaceStateStarting);
@@ -69,6 +79,7 @@ class LinkFixture {
   std::unique_ptr<MainDataManager> mdm;
   std::shared_ptr<RecordingHooks> hooks = std::make_shared<RecordingHooks>();
   std::shared_ptr<InterBT> link;
+  bool withPump = false;
 };
 
 }  // namespace torvex::test

@@ -426,6 +426,29 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
   return true;
 }
 
+HangingListener::HangingListener() {
+  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listenFd_, 0) != 0)
+    throw std::runtime_error("hanging listener: cannot listen on 127.0.0.1");
+  socklen_t len = sizeof addr;
+  ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
+  port_ = ntohs(addr.sin_port);
+  // One connection that is never accepted fills the queue; later attempts get no answer.
+  fillerFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ::connect(fillerFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+}
+
+HangingListener::~HangingListener() {
+  ::close(fillerFd_);
+  ::close(listenFd_);
+}
+
+AdapterEndpoint HangingListener::endpoint() const { return AdapterEndpoint{"127.0.0.1", port_}; }
+
 bool isLoopback(const AdapterEndpoint& endpoint) {
   if (endpoint.host == "localhost") return true;
   in_addr addr{};

@@ -121,6 +121,22 @@ class FakeAdapter {
   size_t pendingTotal_ = 0;
 };
 
+// A loopback port whose listener never accepts and whose queue is full: connecting to it
+// neither succeeds nor fails, it just hangs (until the connecting side gives up).
+class HangingListener {
+ public:
+  HangingListener();
+  ~HangingListener();
+  HangingListener(const HangingListener&) = delete;
+  HangingListener& operator=(const HangingListener&) = delete;
+  AdapterEndpoint endpoint() const;
+
+ private:
+  int listenFd_ = -1;
+  int fillerFd_ = -1;
+  uint16_t port_ = 0;
+};
+
 // A link for tests. Refuses (throws std::invalid_argument) any endpoint that is not on this
 // machine's loopback.
 std::shared_ptr<InterBT> makeTestLink(MainDataManager& mdm, const AdapterEndpoint& endpoint,
