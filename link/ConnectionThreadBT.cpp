@@ -166,6 +166,8 @@ bool ConnectionThreadBT::checkIfConnected() {
       if (maximumTimeForWriteToFinishSuccessfullyReached.load()) break;
       if (timeoutTimerForWriteToFinishSuccessfully.passed()) {
         schedulerForMaximumTimeForWriteToFinishSuccessfully_fired();
+        // The connection is given up: a write still trying to connect ends now.
+        close();
         break;
       }
       auto left = timeoutTimerForWriteToFinishSuccessfully.at
@@ -295,7 +297,11 @@ bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
     if (atEnd)
       error = "the adapter has closed the connection";
     else
-      ok = s->writeAll(area, needed, std::chrono::steady_clock::now() + timing_.writeDeadline, &error);
+    // The connection check's own write deadline, measured by the waiting thread, passes first;
+    // this bound only keeps a write on a worker from waiting for ever.
+    ok = s->writeAll(area, needed,
+                     std::chrono::steady_clock::now() + timing_.writeDeadline + timing_.writeDeadline / 2,
+                     &error);
   }
   if (!ok) {
     log("writeThread:withCR:", "  Exception during write: " + error);

@@ -132,7 +132,9 @@ TEST_F(InterBTTest, LongCodingWriteIsSplitIntoRawFramesAndReassembled) {
   ASSERT_EQ(write.buffer.size(), 16u);
   auto answer = link->getResponseToCommMessage(write);
   ASSERT_TRUE(answer);
-
+  // The replies to raw frames are never read one by one, so the last "AT CAF1" may still be on
+  // its way when the link has taken an earlier reply for it.
+  ASSERT_TRUE(fake.waitForRequests(1 + 11));
   EXPECT_EQ(requestsAfterCheck(),
             (std::vector<std::string>{"AT FC SD 40 30 0F 02", "ATCRA6 40", "ATCEA 40", "AT AL",
                                       "AT CAF0", "10 0C 2E 30 02 01 02 1",
