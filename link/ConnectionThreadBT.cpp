@@ -294,14 +294,14 @@ bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
     size_t dropped = s->drain(kMaxDrainBytes, &atEnd);
     if (dropped > 0)
       log("writeThread:withCR:", " dropped " + std::to_string(dropped) + " bytes of earlier output");
-    if (atEnd)
+    if (atEnd) {
       error = "the adapter has closed the connection";
-    else
-    // The connection check's own write deadline, measured by the waiting thread, passes first;
-    // this bound only keeps a write on a worker from waiting for ever.
-    ok = s->writeAll(area, needed,
-                     std::chrono::steady_clock::now() + timing_.writeDeadline + timing_.writeDeadline / 2,
-                     &error);
+    } else {
+      // The connection check's own write deadline, measured by the waiting thread, passes
+      // first; this bound only keeps a write on a worker from waiting for ever.
+      auto bound = timing_.writeDeadline + timing_.writeDeadline / 2;
+      ok = s->writeAll(area, needed, std::chrono::steady_clock::now() + bound, &error);
+    }
   }
   if (!ok) {
     log("writeThread:withCR:", "  Exception during write: " + error);
