@@ -239,8 +239,10 @@ TEST_F(InterBTTest, CanDiscoveryRunsFivePassesAndCollectsTheAnswerers) {
     ASSERT_EQ(sent.size(), c.commands);
     size_t perPass = std::string(c.base) == "F10" ? 8 : 6;
     size_t first = std::string(c.base) == "F10" ? 1 : 0;
-    if (first) EXPECT_EQ(sent.front(), "AT ST FA");
-    if (first) EXPECT_EQ(sent.back(), "AT ST 32");
+    if (first) {
+      EXPECT_EQ(sent.front(), "AT ST FA");
+      EXPECT_EQ(sent.back(), "AT ST 32");
+    }
     EXPECT_EQ(sent[first + 0], "ATCM760");
     EXPECT_EQ(sent[first + 1], "ATCF620");
     EXPECT_EQ(sent[first + 2], "AT FC SH 6F1");

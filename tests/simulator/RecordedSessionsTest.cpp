@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 #include "core/MainDataManager.h"
 #include "simulator/CarSimulator.h"
@@ -46,7 +47,6 @@ class RecordedSessionsTest : public ::testing::Test {
 // Every session fills an empty table with exactly its entries, at positions 0, 1, 2, ... with
 // no gap, in the form the link reads: printable ASCII, no line end in a key.
 TEST_F(RecordedSessionsTest, EachSessionLoadsItsEntriesAtConsecutivePositions) {
-  const std::regex key("^(\\d{4})-[^#\r\n]+$");
   for (const SessionCase& c : kSessions) {
     SCOPED_TRACE(c.name);
     CarSimulator sim{CarSimulator::Empty{}};
@@ -54,9 +54,12 @@ TEST_F(RecordedSessionsTest, EachSessionLoadsItsEntriesAtConsecutivePositions) {
     ASSERT_EQ(sim.allElements.size(), c.entries);
     std::vector<bool> seen(c.entries, false);
     for (const auto& [k, answer] : sim.allElements) {
-      std::smatch m;
-      ASSERT_TRUE(std::regex_match(k, m, key)) << k;
-      size_t position = std::stoul(m[1].str());
+      // Four digits, '-', a request text without line ends.
+      ASSERT_GT(k.size(), 5u) << k;
+      ASSERT_TRUE(std::all_of(k.begin(), k.begin() + 4, [](char d) { return std::isdigit(d); })) << k;
+      ASSERT_EQ(k[4], '-') << k;
+      ASSERT_EQ(k.find_first_of("#\r\n"), std::string::npos) << k;
+      size_t position = std::stoul(k.substr(0, 4));
       ASSERT_LT(position, c.entries) << k;
       seen[position] = true;
       for (char ch : answer) ASSERT_TRUE(ch >= 0x20 && ch <= 0x7D) << k;
