@@ -62,6 +62,14 @@ TEST_F(InterBTTest, ConnectionCheckFailsWithoutAWorkingAdapter) {
     EXPECT_EQ(f.mdm->connectionStatus.load(), kConnectionFailed);
     EXPECT_EQ(f.hooks->stagesSeen(), std::vector<int>{kConnectionTestStageNoConnection});
     EXPECT_EQ(f.hooks->identifications.load(), 0);
+    if (!c.refused) {
+      // Requests still pass the interface; nothing is written and each gets an empty raw answer.
+      auto a = f.link->getResponseToCommMessage(ProtocolLogic::createCommMessageELM("ATRV"));
+      ASSERT_TRUE(a);
+      EXPECT_TRUE(a->buffer.empty());
+      EXPECT_EQ(a->responseType, kResponseRawAnswer);
+      EXPECT_EQ(f.fake.received(), std::vector<std::string>{"ATZ"});
+    }
   }
 }
 
