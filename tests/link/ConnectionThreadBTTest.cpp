@@ -43,9 +43,9 @@ TEST_F(ConnectionThreadBTTest, BytesOutsideThePrintableRangeBecomeHashes) {
   EXPECT_EQ(text(exchange("Q")), "a# }####z#>");
 }
 
-// Random bytes in random pieces: the answer is every byte up to the prompt, mapped, and the read
+// Random bytes in random chunks: the answer is every byte up to the prompt, mapped, and the read
 // ends at the prompt.
-TEST_F(ConnectionThreadBTTest, RandomBytesInRandomPiecesGiveTheMappedAnswer) {
+TEST_F(ConnectionThreadBTTest, RandomBytesInRandomChunksGiveTheMappedAnswer) {
   connect();
   FakeReply current;
   std::mutex m;
@@ -63,9 +63,9 @@ TEST_F(ConnectionThreadBTTest, RandomBytesInRandomPiecesGiveTheMappedAnswer) {
     }
     std::vector<size_t> chunks;
     for (size_t left = body.size() + 1; left > 0;) {
-      size_t piece = 1 + rng() % std::min<size_t>(left, 64);
-      chunks.push_back(piece);
-      left -= piece;
+      size_t chunk = 1 + rng() % std::min<size_t>(left, 64);
+      chunks.push_back(chunk);
+      left -= chunk;
     }
     {
       std::lock_guard g(m);

@@ -291,18 +291,18 @@ std::string FakeAdapter::output(const std::string& request, const std::vector<st
 
 void FakeAdapter::send(int client, const std::string& bytes, const std::vector<size_t>& chunks) {
   size_t pos = 0;
-  auto sendPiece = [&](size_t len) {
+  auto sendChunk = [&](size_t len) {
     if (len == 0) return;
     ::send(client, bytes.data() + pos, len, MSG_NOSIGNAL);
     pos += len;
   };
   for (size_t c : chunks) {
     if (pos >= bytes.size()) break;
-    sendPiece(std::min(c, bytes.size() - pos));
-    // Pieces apart in time arrive as separate reads.
+    sendChunk(std::min(c, bytes.size() - pos));
+    // Chunks apart in time arrive as separate reads.
     std::this_thread::sleep_for(std::chrono::milliseconds(3));
   }
-  sendPiece(bytes.size() - pos);
+  sendChunk(bytes.size() - pos);
 }
 
 std::optional<std::vector<std::string>> FakeAdapter::unitReply(const std::string& request) {

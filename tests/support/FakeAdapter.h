@@ -29,7 +29,7 @@ struct FakeReply {
   Kind kind = Kind::Lines;
   std::vector<std::string> lines;  // reply lines without line ends (Lines, NoPrompt)
   std::string raw;                 // sent exactly as it stands (Raw)
-  std::vector<size_t> chunks;      // the output cut into pieces of these sizes, sent one by one
+  std::vector<size_t> chunks;      // the output cut into chunks of these sizes, sent one by one
 
   // The echo, the lines, an empty line and the prompt, with the adapter's line ends.
   static FakeReply text(std::vector<std::string> lines);
