@@ -27,6 +27,7 @@ struct Setup {
     fake.unitAnswers(0x12, "18 02 FF FF", {0x58, 0x00});
     fake.unitAnswers(0x40, "22 30 00", {0x62, 0x30, 0x00, 0x05, 0x1A, 0x3C});
   }
+  ~Setup() { InterBT::replaceSingleton(nullptr); }
   test::TestPlatform platform;
   NullConsole console;
   PlatformServices services;

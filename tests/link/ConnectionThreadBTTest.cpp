@@ -165,11 +165,14 @@ TEST_F(ConnectionThreadBTTest, AnswerLargerThanTheLimitIsAFailedRead) {
 }
 
 TEST_F(ConnectionThreadBTTest, ReadCounterCountsReadsFromZeroInTheSessionLog) {
+  const int32_t tag = ProtocolLogic::adapterCommandCounter();
   connect();
   exchange("ATI");
   const std::string log = platform.console.text();
-  EXPECT_NE(log.find("RAW: >0000< >0< >ATZ<"), std::string::npos);
-  EXPECT_NE(log.find("RAW: >0001< >1< >ATI< >ATI#ELM327 v1.5##< BT"), std::string::npos);
+  // The counter of this connection object, then the request's tag.
+  EXPECT_NE(log.find("RAW: >0000< >" + std::to_string(tag) + "< >ATZ<"), std::string::npos);
+  EXPECT_NE(log.find("RAW: >0001< >" + std::to_string(tag + 1) + "< >ATI< >ATI#ELM327 v1.5##< BT"),
+            std::string::npos);
   EXPECT_EQ(link->connection()->receivedMessagesCounter(), 2);
 }
 

@@ -264,3 +264,24 @@ TEST_F(InterBTTest, CanDiscoveryRunsFivePassesAndCollectsTheAnswerers) {
 
 }  // namespace
 }  // namespace torvex
+
+namespace torvex {
+namespace {
+
+TEST(InterBTSingletonTest, MadeOnFirstUseWithTheConfiguredEndpoint) {
+  test::TestPlatform platform;
+  InterBT::replaceSingleton(nullptr);
+  InterBT::configure(AdapterEndpoint{"127.0.0.1", 4711});
+  EXPECT_FALSE(InterBT::getSingleton());  // no central object yet
+  MainDataManager mdm(platform.services(), "127.0.0.1");
+  auto link = InterBT::getSingleton();
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->endpoint().toString(), "127.0.0.1:4711");
+  EXPECT_EQ(InterBT::getSingleton(), link);
+  EXPECT_EQ(link->getState(), kInterfaceStateCreated);
+  EXPECT_FALSE(link->connection());
+  InterBT::replaceSingleton(nullptr);
+}
+
+}  // namespace
+}  // namespace torvex

@@ -46,6 +46,8 @@ struct RecordingHooks : ConnectionTestProgressSink,
 class LinkFixture {
  public:
   LinkFixture() : mdm(std::make_unique<MainDataManager>(platform.services(), "127.0.0.1")) {}
+  // The process's interface must not outlive the central object it was made for.
+  ~LinkFixture() { InterBT::replaceSingleton(nullptr); }
 
   // Runs a connection test against the endpoint (the fake adapter's by default).
   std::shared_ptr<InterBT> connect(LinkTiming timing = fastTiming(),

@@ -17,6 +17,8 @@ std::string str(const std::optional<Bytes>& b) {
 
 class CarSimulatorTest : public ::testing::Test {
  protected:
+  void TearDown() override { InterBT::replaceSingleton(nullptr); }
+
   test::TestPlatform platform;
   MainDataManager mdm{platform.services(), "127.0.0.1"};
 };
