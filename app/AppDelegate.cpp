@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
+#include "link/InterBT.h"
 #include "platform/LocalizedStrings.h"
+#include "procedures/ProtocolLogic.h"
 #include "ui/Home_Screen.h"
 #include "ui/Info_Screen.h"
 #include "ui/Setting_Screen.h"
@@ -38,6 +40,9 @@ bool AppDelegate::didFinishLaunchingWithOptions() {
   // 1. The central object, before any screen exists.
   mainDataManager_ = std::make_unique<MainDataManager>(platform_, endpoint_.host);
   if (options_.simulation) mainDataManager_->appMode = kAppModeSimulation;
+  // The adapter link talks to the endpoint chosen at start-up.
+  InterBT::configure(endpoint_);
+  ProtocolLogic::init();
   if (auto* file = dynamic_cast<FileUserDefaults*>(platform_.userDefaults);
       file && !file->loadProblem().empty())
     MainDataManager::myLogI("-[AppDelegate application:didFinishLaunchingWithOptions:]",

@@ -1,0 +1,73 @@
+#include <benchmark/benchmark.h>
+
+#include "core/MainDataManager.h"
+#include "link/InterBT.h"
+#include "procedures/ProtocolLogic.h"
+#include "support/FakeAdapter.h"
+#include "support/TestPlatform.h"
+
+namespace {
+
+using namespace torvex;
+
+// Log entries go nowhere, so that the benchmark measures the link and not the console.
+class NullConsole : public Console {
+ public:
+  void print(std::string_view) override {}
+};
+
+struct Setup {
+  Setup() : services(platform.services()) {
+    services.console = &console;
+    mdm = std::make_unique<MainDataManager>(services, "127.0.0.1");
+    mdm->sessionLogFlag = false;
+    link = test::makeTestLink(*mdm, fake.endpoint(), test::fastTiming());
+    link->setState(kInterfaceStateStarting);
+    link->connectBluetooth();
+    fake.unitAnswers(0x12, "18 02 FF FF", {0x58, 0x00});
+    fake.unitAnswers(0x40, "22 30 00", {0x62, 0x30, 0x00, 0x05, 0x1A, 0x3C});
+  }
+  ~Setup() { InterBT::replaceSingleton(nullptr); }
+  test::TestPlatform platform;
+  NullConsole console;
+  PlatformServices services;
+  test::FakeAdapter fake;
+  std::unique_ptr<MainDataManager> mdm;
+  std::shared_ptr<InterBT> link;
+};
+
+// One adapter command written and its answer read up to the prompt, against an adapter that
+// answers at once: the link's own cost per request.
+void BM_AdapterCommandRoundTrip(benchmark::State& state) {
+  Setup s;
+  for (auto _ : state) {
+    auto a = s.link->getResponseToCommMessage(ProtocolLogic::createCommMessageELM("ATRV"));
+    benchmark::DoNotOptimize(a);
+  }
+  state.counters["requests_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AdapterCommandRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A K-line telegram behind an unchanged header: one round trip.
+void BM_KLineTelegramRoundTrip(benchmark::State& state) {
+  Setup s;
+  CommMessage m = ProtocolLogic::createCommMessageUSB(0x12, MSG_ID_READ_DTC_KWP, 1, 1, kProtocolKLine);
+  for (auto _ : state) benchmark::DoNotOptimize(s.link->getResponseToCommMessage(m));
+  state.counters["requests_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_KLineTelegramRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A CAN telegram: three addressing commands, the request and the conversion of its answer.
+void BM_CanTelegramRoundTrip(benchmark::State& state) {
+  Setup s;
+  CommMessage m = ProtocolLogic::createCommMessageUSB(0x40, MSG_ID_READ_DATA_BY_ID, 1, 1, 0x30,
+                                                      0x00, kProtocolCAN);
+  for (auto _ : state) benchmark::DoNotOptimize(s.link->getResponseToCommMessage(m));
+  state.counters["requests_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CanTelegramRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,490 @@
+#include "link/ConnectionThreadBT.h"
+
+#include <cstdio>
+
+#include "core/MainDataManager.h"
+#include "link/TcpStream.h"
+#include "procedures/ProtocolLogic.h"
+#include "simulator/CarSimulator.h"
+
+namespace torvex {
+
+namespace {
+
+constexpr const char* kClass = "ConnectionThreadBT";
+
+std::string opName(const char* operation) { return std::string("-[") + kClass + " " + operation + "]"; }
+
+bool isShowable(uint8_t b) { return b >= 0x20 && b <= 0x7D; }
+
+}  // namespace
+
+std::string ConnectionThreadBase::currentMessageString() const {
+  std::lock_guard guard(currentMutex_);
+  return currentMessageString_;
+}
+
+void ConnectionThreadBase::setCurrentMessage(const std::string& text, const Bytes& buffer) {
+  std::lock_guard guard(currentMutex_);
+  currentMessageString_ = text;
+  currentMessageBuffer_ = buffer;
+}
+
+Bytes ConnectionThreadBase::currentMessageBuffer() const {
+  std::lock_guard guard(currentMutex_);
+  return currentMessageBuffer_;
+}
+
+ConnectionThreadBT::ConnectionThreadBT(MainDataManager& mainDataManager, AdapterEndpoint endpoint,
+                                       LinkTiming timing, LinkHooks hooks,
+                                       std::function<void(int)> setInterfaceState)
+    : mainDataManager_(mainDataManager),
+      endpoint_(std::move(endpoint)),
+      timing_(timing),
+      hooks_(std::move(hooks)),
+      setInterfaceState_(std::move(setInterfaceState)),
+      simulation_(mainDataManager.appMode.load() == kAppModeSimulation),
+      responseBuffer_(kResponseBufferLen) {
+  if (simulation_) {
+    mCarSimulator = std::make_unique<CarSimulator>();
+    log("init", " ----- SIMULATION -----");
+  }
+}
+
+ConnectionThreadBT::~ConnectionThreadBT() { close(); }
+
+void ConnectionThreadBT::log(const char* operation, const std::string& message) const {
+  MainDataManager::myLogI(opName(operation), message);
+}
+
+std::shared_ptr<TcpStream> ConnectionThreadBT::stream() const {
+  std::lock_guard guard(streamMutex_);
+  return stream_;
+}
+
+CommAnswer ConnectionThreadBT::globalCommAnswer() const {
+  std::lock_guard guard(answerMutex_);
+  return globalCommAnswer_;
+}
+
+int ConnectionThreadBT::adapterClass() const {
+  return hooks_.adapterClass ? hooks_.adapterClass->getConnectionInfo() : kAdapterClassOther;
+}
+
+bool ConnectionThreadBT::createStreamsToHost(const std::string& host, uint16_t port) {
+  std::string error;
+  auto made = TcpStream::create(AdapterEndpoint{host, port}, &error);
+  if (!made) {
+    mainDataManager_.platform().console->print("createStreamsToHost ERROR " + error + "\n");
+    return false;
+  }
+  std::lock_guard guard(streamMutex_);
+  stream_ = std::move(made);
+  return true;
+}
+
+void ConnectionThreadBT::close() {
+  std::shared_ptr<TcpStream> old;
+  {
+    std::lock_guard guard(streamMutex_);
+    old.swap(stream_);
+  }
+  // A reader still holding the stream wakes up and sees its end; the descriptor itself is
+  // released with the last holder.
+  if (old) old->shutdown();
+}
+
+void ConnectionThreadBT::reconnect() {
+  log("reconnect", " ->");
+  if (simulation_) return;
+  close();
+  if (!createStreamsToHost(endpoint_.host, endpoint_.port)) return;
+  std::string error;
+  if (auto s = stream(); s && !s->open(&error)) {
+    log("reconnect", " ERROR: CFReadStreamOpen");
+    log("reconnect", " ERROR: CFWriteStreamOpen");
+  }
+}
+
+bool ConnectionThreadBT::waitUntilConnected() {
+  if (simulation_) return true;
+  auto s = stream();
+  if (!s) return false;
+  std::string error;
+  bool up = s->waitConnected(std::chrono::steady_clock::now() + timing_.writeDeadline, &error);
+  if (!up) log("waitUntilConnected", " " + error);
+  return up;
+}
+
+void ConnectionThreadBT::startAndRun() {
+  reconnect();
+  if (hooks_.progress) hooks_.progress->sendMessageToHomeScreen(1, "connSuc", 1);
+  mainDataManager_.connectionStatus = kConnectionUp;
+  log("startAndRun", " STREAMS OK");
+  if (checkIfConnected()) {
+    if (hooks_.identification) hooks_.identification->identifyMotor();
+  } else {
+    mainDataManager_.connectionStatus = kConnectionFailed;
+    if (hooks_.progress)
+      hooks_.progress->sendMessageToProgressDialogDuringConnectionTest(
+          kConnectionTestStageNoConnection);
+  }
+}
+
+void ConnectionThreadBT::keepMainThreadRunning(std::chrono::milliseconds upTo,
+                                               const std::function<bool()>& done) {
+  auto end = std::chrono::steady_clock::now() + upTo;
+  for (;;) {
+    if (done && done()) return;
+    auto now = std::chrono::steady_clock::now();
+    if (now >= end) return;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now);
+    auto slice = std::min(left, timing_.pollSlice);
+    if (slice.count() <= 0) slice = std::chrono::milliseconds(1);
+    if (hooks_.pump) {
+      hooks_.pump->pumpEvents(slice);
+    } else {
+      std::unique_lock lock(writeMutex_);
+      writeDone_.wait_for(lock, slice, [&] { return done && done(); });
+    }
+  }
+}
+
+bool ConnectionThreadBT::checkIfConnected() {
+  log("checkIfConnected", "");
+  if (!simulation_)
+    startTimeoutTimerForMaximumTimeForWriteToFinishSuccessfully(timing_.writeDeadline);
+  CommMessage atz = ProtocolLogic::createCommMessageELM("ATZ");
+  maximumTimeForWriteToFinishSuccessfullyReached = false;
+  lastWriteFailed_ = false;
+  std::shared_ptr<ConnectionThreadBT> self = shared_from_this();
+  std::thread writer([self, atz] { self->sendBTMessage(atz); });
+
+  if (!simulation_) {
+    // Wait for the write; the write deadline is measured here, by the waiting thread.
+    for (;;) {
+      if (maximumTimeForWriteToFinishSuccessfullyReached.load()) break;
+      if (timeoutTimerForWriteToFinishSuccessfully.passed()) {
+        schedulerForMaximumTimeForWriteToFinishSuccessfully_fired();
+        // The connection is given up: a write still trying to connect ends now.
+        close();
+        break;
+      }
+      auto left = timeoutTimerForWriteToFinishSuccessfully.at
+                      ? std::chrono::duration_cast<std::chrono::milliseconds>(
+                            *timeoutTimerForWriteToFinishSuccessfully.at -
+                            std::chrono::steady_clock::now())
+                      : timing_.pollSlice;
+      keepMainThreadRunning(std::max(std::chrono::milliseconds(1), std::min(left, timing_.pollSlice)),
+                            [this] { return maximumTimeForWriteToFinishSuccessfullyReached.load(); });
+    }
+  } else {
+    mainDataManager_.connectionStatus = kConnectionUp;
+  }
+
+  bool passed = false;
+  if (mainDataManager_.connectionStatus.load() == kConnectionUp) {
+    // The write has finished by now or will within its own deadline.
+    if (writer.joinable()) writer.join();
+    if (!lastWriteFailed_.load()) {
+      keepMainThreadRunning(timing_.checkSettle, nullptr);
+      CommAnswer answer = getBTResponseCheckingMessageConsistency(atz);
+      bool prompt = false;
+      for (uint8_t b : answer.buffer)
+        if (b == '>') prompt = true;
+      passed = prompt;
+      if (!prompt) log("checkIfConnected", " no prompt in the answer to ATZ");
+    }
+  }
+  log("checkIfConnected", passed ? "WE ARE CONNECTED" : "NO CONNECTION");
+  stopTimeoutTimerForMaximumTimeForWriteToFinishSuccessfully();
+  if (writer.joinable()) writer.join();
+  return passed;
+}
+
+void ConnectionThreadBT::startTimeoutTimerForMaximumTimeForWriteToFinishSuccessfully(
+    std::chrono::milliseconds t) {
+  maximumTimeForWriteToFinishSuccessfullyReached = false;
+  timeoutTimerForWriteToFinishSuccessfully.start(t);
+}
+
+void ConnectionThreadBT::stopTimeoutTimerForMaximumTimeForWriteToFinishSuccessfully() {
+  timeoutTimerForWriteToFinishSuccessfully.stop();
+  maximumTimeForWriteToFinishSuccessfullyReached = true;
+}
+
+void ConnectionThreadBT::schedulerForMaximumTimeForWriteToFinishSuccessfully_fired() {
+  log("schedulerForMaximumTimeForWriteToFinishSuccessfully_fired:", "->");
+  mainDataManager_.connectionStatus = kConnectionFailed;
+  ConnectionTestFlag::setCanContinueWithConnectionTest(false);
+  maximumTimeForWriteToFinishSuccessfullyReached = true;
+}
+
+void ConnectionThreadBT::schedulerForMinimumTimeForMessageToStart_fired() {
+  log("schedulerForMinimumTimeForMessageToStart_fired:", "->");
+  minimumTimeForMessageReceptionReached = true;
+}
+
+void ConnectionThreadBT::timeoutTimerForMessageReception_fired() {
+  log("timeoutTimerForMessageReception_fired:", "->");
+  mainDataManager_.connectionStatus = kConnectionFailed;
+  maximumTimeForMessageReceptionReached = true;
+  ConnectionTestFlag::setCanContinueWithConnectionTest(false);
+}
+
+void ConnectionThreadBT::sendBTMessage(const CommMessage& message) {
+  std::string text;
+  if (message.msgID == MSG_ID_ELM_COMMAND) {
+    text.assign(message.buffer.begin(), message.buffer.end());
+  } else {
+    int len = static_cast<int>(message.buffer.size()) - 4;
+    text = len > 0 ? ProtocolLogic::toHexString(message.buffer, 3, len) : std::string();
+  }
+  setCurrentMessage(text, message.buffer);
+  log("sendBTMessage:", ">" + text + "<");
+  write(Bytes(text.begin(), text.end()), true);
+}
+
+void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiFrame,
+                                       int suffixForMultiFrame) {
+  std::string text = ProtocolLogic::toHexString(message.buffer, 0,
+                                                static_cast<int>(message.buffer.size()));
+  text += suffixForMultiFrame == 1 ? " 1" : " 0";
+  setCurrentMessage(text, message.buffer);
+  log("sendBTMessage:isMultiFrame:suffixForMultiFrame:", "-->" + text + "<\r\n");
+  if (simulation_) {
+    log("sendBTMessage:isMultiFrame:suffixForMultiFrame:", "<Multi-Frame->" + text + "<");
+    return;
+  }
+  write(Bytes(text.begin(), text.end()), true);
+}
+
+void ConnectionThreadBT::write(const Bytes& data, bool withCR) {
+  if (mainDataManager_.connectionStatus.load() != kConnectionUp) return;
+  if (!writeThread(data, withCR)) lastWriteFailed_ = true;
+  {
+    std::lock_guard lock(writeMutex_);
+    maximumTimeForWriteToFinishSuccessfullyReached = true;
+  }
+  writeDone_.notify_all();
+}
+
+bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
+  if (simulation_) {
+    if (mCarSimulator) mCarSimulator->write(currentMessageBuffer());
+    return true;
+  }
+  size_t needed = data.size() + (withCR ? 2 : 0);
+  if (needed > kWriteAreaLen) {
+    log("writeThread:withCR:", "  request too long for the write area, not sent");
+    return false;
+  }
+  uint8_t area[kWriteAreaLen];
+  std::copy(data.begin(), data.end(), area);
+  if (withCR) {
+    area[data.size()] = 0x0D;
+    area[data.size() + 1] = 0x0A;
+  }
+  auto s = stream();
+  std::string error = "no stream";
+  bool ok = false;
+  if (s) {
+    // Output of earlier requests that nobody read must not begin this request's answer.
+    bool atEnd = false;
+    size_t dropped = s->drain(kMaxDrainBytes, &atEnd);
+    if (dropped > 0)
+      log("writeThread:withCR:", " dropped " + std::to_string(dropped) + " bytes of earlier output");
+    if (atEnd) {
+      error = "the adapter has closed the connection";
+    } else {
+      // The connection check's own write deadline, measured by the waiting thread, passes
+      // first; this bound only keeps a write on a worker from waiting for ever.
+      auto bound = timing_.writeDeadline + timing_.writeDeadline / 2;
+      ok = s->writeAll(area, needed, std::chrono::steady_clock::now() + bound, &error);
+    }
+  }
+  if (!ok) {
+    log("writeThread:withCR:", "  Exception during write: " + error);
+    connectionLost();
+    return false;
+  }
+  log("writeThread:withCR:", "write OK NO delay:");
+  return true;
+}
+
+void ConnectionThreadBT::connectionLost() {
+  log("connectionLost", "");
+  if (setInterfaceState_) setInterfaceState_(4);
+  timeoutTimerForMessageReception.stop();
+  close();
+}
+
+CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const CommMessage& message) {
+  using clock = std::chrono::steady_clock;
+  if (!simulation_) {
+    maximumTimeForMessageReceptionReached = false;
+    timeoutTimerForMessageReception.start(timing_.receptionDeadline);
+  } else {
+    maximumTimeForMessageReceptionReached = false;
+  }
+  Bytes answer;
+  std::string display;
+  bool anyByte = false;
+  bool tooLong = false;
+  const std::string requestText = currentMessageString();
+
+  auto takeChunk = [&](uint8_t* chunk, size_t n, bool multi, bool& caf1Seen, std::string& window) {
+    for (size_t i = 0; i < n; ++i) {
+      uint8_t b = chunk[i];
+      char appended = 0;
+      if (b == 0x0D || b == 0x0A) {
+        chunk[i] = '#';
+        appended = '#';
+      } else if (b == '>') {
+        if (!multi) {
+          maximumTimeForMessageReceptionReached = true;
+        } else {
+          int cls = adapterClass();
+          if (cls == kAdapterClassOwnOld || cls == kAdapterClassOwnNew) {
+            log("getBTResponseCheckingMessageConsistency:",
+                cls == kAdapterClassOwnOld ? "our old Adapter" : "our new Adapter");
+            if (caf1Seen)
+              maximumTimeForMessageReceptionReached = true;
+            else
+              display += '>';
+          } else {
+            log("getBTResponseCheckingMessageConsistency:", "any other Adapter");
+            maximumTimeForMessageReceptionReached = true;
+          }
+        }
+      } else if (!isShowable(b)) {
+        chunk[i] = '#';
+        appended = '#';
+      } else {
+        appended = static_cast<char>(b);
+      }
+      if (appended) {
+        display += appended;
+        if (multi) {
+          window += appended;
+          if (window.size() > 4) window.erase(0, window.size() - 4);
+          if (window == "CAF1") caf1Seen = true;
+        }
+      }
+    }
+    answer.insert(answer.end(), chunk, chunk + n);
+    if (answer.size() > kMaxAnswerBytes) {
+      tooLong = true;
+      maximumTimeForMessageReceptionReached = true;
+    }
+  };
+
+  if (mainDataManager_.connectionStatus.load() != kConnectionUp) {
+    std::this_thread::sleep_for(timing_.notConnectedPause);
+    if (simulation_ && mCarSimulator) {
+      if (auto got = mCarSimulator->read(nullptr, receivedMessagesCounter_.load(), requestText, true))
+        answer = *got;
+    }
+  } else {
+    if (!simulation_) {
+      minimumWaitTimerForMessageReception.start(timing_.answerStartDeadline);
+    }
+    minimumTimeForMessageReceptionReached = false;
+    const bool multi = message.isMultiframe;
+    bool caf1Seen = false;
+    std::string window;
+    if (mainDataManager_.communicationSpeed.load() == 0)
+      std::this_thread::sleep_for(timing_.slowSpeedPause);
+    auto s = simulation_ ? nullptr : stream();
+
+    while (!maximumTimeForMessageReceptionReached.load() &&
+           !minimumTimeForMessageReceptionReached.load() &&
+           mainDataManager_.connectionStatus.load() == kConnectionUp) {
+      if (simulation_) {
+        std::this_thread::sleep_for(timing_.simulationPass);
+        mCarSimulator->read(nullptr, receivedMessagesCounter_.load(), requestText, false);
+        auto got = mCarSimulator->read(nullptr, receivedMessagesCounter_.load(), requestText, true);
+        Bytes pass = got ? *got : Bytes();
+        pass.push_back('>');
+        anyByte = true;
+        takeChunk(pass.data(), pass.size(), multi, caf1Seen, window);
+        // A recording that has nothing more to give ends the read.
+        if (!got) maximumTimeForMessageReceptionReached = true;
+        continue;
+      }
+      if (timeoutTimerForMessageReception.passed()) {
+        timeoutTimerForMessageReception_fired();
+        break;
+      }
+      if (minimumWaitTimerForMessageReception.passed()) {
+        schedulerForMinimumTimeForMessageToStart_fired();
+        break;
+      }
+      if (!s) {
+        log("getBTResponseCheckingMessageConsistency:", "ERROR kCFStreamErrorDomainPOSIX");
+        timeoutTimerForMessageReception.stop();
+        maximumTimeForMessageReceptionReached = true;
+        break;
+      }
+      auto wait = timing_.pollSlice;
+      for (const LinkDeadline* d : {&timeoutTimerForMessageReception, &minimumWaitTimerForMessageReception}) {
+        if (d->at) {
+          auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*d->at - clock::now()) +
+                      std::chrono::milliseconds(1);
+          if (left < wait) wait = left;
+        }
+      }
+      if (wait.count() < 0) wait = std::chrono::milliseconds(0);
+      if (!s->waitReadable(wait)) continue;
+      size_t got = 0;
+      std::string error;
+      auto status = s->read(responseBuffer_.data(), kResponseBufferLen, &got, &error);
+      if (status == TcpStream::ReadStatus::NoData) continue;
+      if (status == TcpStream::ReadStatus::Error) {
+        timeoutTimerForMessageReception.stop();
+        log("getBTResponseCheckingMessageConsistency:", "ERROR kCFStreamErrorDomainPOSIX");
+        maximumTimeForMessageReceptionReached = true;
+        continue;
+      }
+      if (status == TcpStream::ReadStatus::AtEnd) {
+        log("getBTResponseCheckingMessageConsistency:", "CFReadStreamRead with 0 bytes");
+        log("getBTResponseCheckingMessageConsistency:",
+            "CFReadStreamGetStatus(theCFReadStream) == kCFStreamStatusAtEnd");
+        maximumTimeForMessageReceptionReached = true;
+        continue;
+      }
+      if (!anyByte) minimumWaitTimerForMessageReception.stop();
+      anyByte = true;
+      takeChunk(responseBuffer_.data(), got, multi, caf1Seen, window);
+    }
+  }
+
+  timeoutTimerForMessageReception.stop();
+  if (!anyByte) minimumWaitTimerForMessageReception.stop();
+  if (tooLong) {
+    log("getBTResponseCheckingMessageConsistency:",
+        " answer longer than " + std::to_string(kMaxAnswerBytes) + " bytes, dropped");
+    answer.clear();
+    display.clear();
+  }
+
+  char counter[16];
+  std::snprintf(counter, sizeof counter, "%04d", receivedMessagesCounter_.load());
+  std::string line = "RAW: >" + std::string(counter) + "< >" + std::to_string(message.commTag) +
+                     "< >" + requestText + "< >" + display + "< BT";
+  for (char& c : line)
+    if (c == '\r' || c == '\n') c = '#';
+  if (mainDataManager_.sessionLogFlag.load()) mainDataManager_.logItToDebugProtocol(line);
+  receivedMessagesCounter_.fetch_add(1);
+
+  CommAnswer made(std::move(answer), message.protID, message.msgID, message.ecuID,
+                  message.commTag, kResponseRawAnswer);
+  timeoutTimerForMessageReception.stop();
+  {
+    std::lock_guard guard(answerMutex_);
+    globalCommAnswer_ = made;
+  }
+  return made;
+}
+
+}  // namespace torvex

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "core/Bytes.h"
+#include "link/AdapterEndpoint.h"
+#include "link/CommMessage.h"
+#include "link/LinkHooks.h"
+#include "link/LinkTiming.h"
+
+namespace torvex {
+
+class CarSimulator;
+class MainDataManager;
+class TcpStream;
+
+// One deadline: a point on the monotonic clock, or none. Only the thread that waits for it
+// starts, stops and checks it.
+struct LinkDeadline {
+  std::optional<std::chrono::steady_clock::time_point> at;
+  void start(std::chrono::milliseconds length) { at = std::chrono::steady_clock::now() + length; }
+  void stop() { at.reset(); }
+  // Whether it has passed; a passed deadline is stopped, so that its handler runs once.
+  bool passed() {
+    if (!at || std::chrono::steady_clock::now() < *at) return false;
+    at.reset();
+    return true;
+  }
+};
+
+// The request last written and the deadline flags.
+class ConnectionThreadBase {
+ public:
+  virtual ~ConnectionThreadBase() = default;
+
+  std::string currentMessageString() const;
+  int32_t receivedMessagesCounter() const { return receivedMessagesCounter_.load(); }
+
+ protected:
+  void setCurrentMessage(const std::string& text, const Bytes& buffer);
+  Bytes currentMessageBuffer() const;
+
+  mutable std::mutex currentMutex_;
+  std::string currentMessageString_;
+  Bytes currentMessageBuffer_;
+  std::atomic<int32_t> receivedMessagesCounter_{0};
+
+  std::atomic<bool> maximumTimeForWriteToFinishSuccessfullyReached{false};  // write done
+  std::atomic<bool> maximumTimeForMessageReceptionReached{false};           // read stop
+  std::atomic<bool> minimumTimeForMessageReceptionReached{false};           // answer start
+  LinkDeadline timeoutTimerForWriteToFinishSuccessfully;
+  LinkDeadline minimumWaitTimerForMessageReception;
+  LinkDeadline timeoutTimerForMessageReception;
+};
+
+// The connection to the WiFi adapter: one TCP stream, the writing of a request as a text line,
+// the reading of the answer up to the prompt '>' under its deadlines, and the connection check
+// with "ATZ". In the simulation mode the car simulator answers instead of an adapter.
+// Made by InterBT for each connection test and held by shared pointer, so that a thread still
+// using a replaced connection keeps it alive until it is done with it.
+class ConnectionThreadBT : public ConnectionThreadBase,
+                           public std::enable_shared_from_this<ConnectionThreadBT> {
+ public:
+  // setInterfaceState tells the interface about a lost connection (state 4).
+  ConnectionThreadBT(MainDataManager& mainDataManager, AdapterEndpoint endpoint,
+                     LinkTiming timing, LinkHooks hooks,
+                     std::function<void(int)> setInterfaceState);
+  ~ConnectionThreadBT() override;
+
+  // Makes the stream (unconnected). False, with "createStreamsToHost ERROR" on the console,
+  // when it cannot be made.
+  bool createStreamsToHost(const std::string& host, uint16_t port);
+  // Closes the stream, if there is one.
+  void close();
+  // Closes, makes a new stream and starts connecting it (nothing in the simulation mode).
+  void reconnect();
+  // Waits for the stream's connection to be up, at most the write deadline. Always true in the
+  // simulation mode.
+  bool waitUntilConnected();
+  // Opens the connection and runs the connection check; then starts engine identification or
+  // reports connection-test stage 0.
+  void startAndRun();
+  // The connection check: "ATZ" written on a short-lived thread under the write deadline, then
+  // its answer read. Passes when the write went out and the answer ends with a prompt.
+  bool checkIfConnected();
+
+  // Writes a request with CR LF: an adapter command as its text, a telegram as its service bytes.
+  void sendBTMessage(const CommMessage& message);
+  // Writes one raw CAN frame of a split write with its reply-count suffix (" 1" or " 0").
+  void sendBTMessage(const CommMessage& message, bool isMultiFrame, int suffixForMultiFrame);
+  // Writes the bytes (with CR LF when asked), only while the connection status is 1.
+  void write(const Bytes& data, bool withCR);
+  // Reads one answer for the request.
+  CommAnswer getBTResponseCheckingMessageConsistency(const CommMessage& message);
+  // A write failed: the interface is lost and the stream closed.
+  void connectionLost();
+
+  bool isSimulation() const { return simulation_; }
+  CarSimulator* carSimulator() const { return mCarSimulator.get(); }
+  const AdapterEndpoint& endpoint() const { return endpoint_; }
+  const LinkTiming& timing() const { return timing_; }
+  // The last raw answer made.
+  CommAnswer globalCommAnswer() const;
+
+ private:
+  bool writeThread(const Bytes& data, bool withCR);
+  void startTimeoutTimerForMaximumTimeForWriteToFinishSuccessfully(std::chrono::milliseconds t);
+  void stopTimeoutTimerForMaximumTimeForWriteToFinishSuccessfully();
+  void schedulerForMaximumTimeForWriteToFinishSuccessfully_fired();
+  void schedulerForMinimumTimeForMessageToStart_fired();
+  void timeoutTimerForMessageReception_fired();
+  // Runs the main thread's events (or simply waits) until done() or the time is up.
+  void keepMainThreadRunning(std::chrono::milliseconds upTo, const std::function<bool()>& done);
+  std::shared_ptr<TcpStream> stream() const;
+  int adapterClass() const;
+  void log(const char* operation, const std::string& message) const;
+
+  MainDataManager& mainDataManager_;
+  AdapterEndpoint endpoint_;
+  LinkTiming timing_;
+  LinkHooks hooks_;
+  std::function<void(int)> setInterfaceState_;
+  bool simulation_;
+  std::unique_ptr<CarSimulator> mCarSimulator;
+
+  mutable std::mutex streamMutex_;
+  std::shared_ptr<TcpStream> stream_;
+
+  std::mutex writeMutex_;
+  std::condition_variable writeDone_;
+  std::atomic<bool> lastWriteFailed_{false};
+
+  Bytes responseBuffer_;
+  mutable std::mutex answerMutex_;
+  CommAnswer globalCommAnswer_;
+};
+
+}  // namespace torvex

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "link/AdapterEndpoint.h"
+#include "link/CommMessage.h"
+#include "link/LinkHooks.h"
+#include "link/LinkTiming.h"
+
+namespace torvex {
+
+class ConnectionThreadBT;
+class MainDataManager;
+
+// Interface states.
+inline constexpr int kInterfaceStateCreated = 0;
+inline constexpr int kInterfaceStateStarting = 2;
+inline constexpr int kInterfaceStateConnected = 3;
+inline constexpr int kInterfaceStateLost = 4;
+
+class InterBase {
+ public:
+  virtual ~InterBase() = default;
+  virtual std::optional<CommAnswer> getResponseToCommMessage(const CommMessage& message) {
+    return std::nullopt;
+  }
+  int getState() const { return mState.load(); }
+  void setState(int state) { mState.store(state); }
+  bool getPermission() const { return permissionIsGranted.load(); }
+  void setPermission(bool granted) { permissionIsGranted.store(granted); }
+  void setStateConnectedAndInformProgressDialog() { setState(kInterfaceStateConnected); }
+
+ protected:
+  std::atomic<int> mState{kInterfaceStateCreated};
+  std::atomic<bool> permissionIsGranted{false};
+};
+
+// The single adapter interface: owns the current connection, starts connection tests, and
+// routes every request of the procedures (adapter command, K-line telegram behind its "ATSH"
+// header, CAN telegram behind its addressing commands, split coding writes), converting CAN
+// answers into the K-line answer form.
+class InterBT : public InterBase {
+ public:
+  InterBT(MainDataManager& mainDataManager, AdapterEndpoint endpoint, LinkTiming timing = {});
+  ~InterBT() override;
+
+  // The process's interface, made on first use with the configured endpoint and timing.
+  static std::shared_ptr<InterBT> getSingleton();
+  // The endpoint and timing the interface made on first use takes.
+  static void configure(const AdapterEndpoint& endpoint, const LinkTiming& timing = {});
+  // Puts an interface in place of the process's one (or none).
+  static void replaceSingleton(std::shared_ptr<InterBT> link);
+
+  // The hooks into the procedures and screens; taken by each new connection.
+  void setHooks(LinkHooks hooks);
+
+  // Empties the K-line header cache of the process's interface.
+  static void resetLastECUIDUsed();
+  void resetLastECUIDUsedHere();
+  std::string lastECUIDUsedStr() const;
+
+  // A connection test, on the main thread: a new connection object, state 3, then its start.
+  void connectBluetooth();
+  void connected();
+  // Reopens the adapter stream; once it is up again the link is connected again.
+  void reconnect();
+
+  // The request entry: the answer, or nothing (no connection, an exception, a failed CAN
+  // conversion of the kinds that give nothing).
+  std::optional<CommAnswer> getResponseToCommMessage(const CommMessage& message) override;
+  std::optional<CommAnswer> try_getResponseToCommMessage(const CommMessage& message);
+  std::optional<CommAnswer> getResponseToCanRequestInKWPMessageFormat(const CommMessage& message);
+
+  // A CAN answer in the K-line answer form (type 21), an empty answer of type 20, or nothing.
+  static std::optional<CommAnswer> convertCANbufferIntoKWPFormat(CommAnswer answer);
+  static std::optional<CommAnswer> try_convertCANbufferIntoKWPFormat(CommAnswer& answer);
+  // YES when p lies inside the data and the byte there is no line delimiter (CR, LF, '#').
+  static bool noLineDelimiterReached(int p, const Bytes& canBuffer);
+  // YES when p + 1 lies inside the data and holds a line delimiter.
+  static bool nextCharIsLineDelimiter(int p, const Bytes& canBuffer);
+
+  // The addresses that answer a functional fault-memory request: CAN passes for protocol 38,
+  // the K-line request otherwise.
+  std::set<int> x_getAllECUIDsThatRespondToFunctionalRequest(int protocol);
+  std::set<int> x_getAllECUIDsThatRespondToFunctionalRequest_KWP();
+  std::set<int> x_getAllECUIDsThatRespondToFunctionalRequest_CAN();
+  static std::set<int> addAllECUIDsfromResponse_KWP(const CommAnswer& answer,
+                                                    const std::set<int>& allECUIDsAsIntegerSet);
+  static std::set<int> addAllECUIDsfromResponse_CAN(const CommAnswer& answer,
+                                                    const std::set<int>& allECUIDsAsIntegerSet);
+
+  // The current connection object (shared, so it outlives its replacement while in use).
+  std::shared_ptr<ConnectionThreadBT> connection() const;
+  MainDataManager& mainDataManager() const { return mainDataManager_; }
+  const AdapterEndpoint& endpoint() const { return endpoint_; }
+  const LinkTiming& timing() const { return timing_; }
+
+ private:
+  // Writes an adapter command on the connection and reads its answer.
+  CommAnswer exchange(ConnectionThreadBT& connection, const std::string& command);
+  void setLastECUIDUsed(const std::string& header);
+  void pause(std::chrono::milliseconds length) const;
+
+  MainDataManager& mainDataManager_;
+  AdapterEndpoint endpoint_;
+  LinkTiming timing_;
+
+  mutable std::mutex mutex_;  // the object's lock: the connection object and the hooks
+  std::shared_ptr<ConnectionThreadBT> mConnectionThreadBT;
+  LinkHooks hooks_;
+  mutable std::mutex headerMutex_;
+  std::string lastECUIDUsedStr_;
+};
+
+}  // namespace torvex

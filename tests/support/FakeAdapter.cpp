@@ -1,0 +1,485 @@
+#include "support/FakeAdapter.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "link/InterBT.h"
+
+namespace torvex::test {
+
+namespace {
+
+std::string hexByte(int b) {
+  char buf[4];
+  std::snprintf(buf, sizeof buf, "%02X", b & 0xFF);
+  return buf;
+}
+
+std::string upperNoBlanks(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ') out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return out;
+}
+
+bool parseHexBytes(const std::string& text, Bytes* out, int* suffix) {
+  out->clear();
+  size_t i = 0;
+  std::vector<std::string> tokens;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    size_t j = i;
+    while (j < text.size() && text[j] != ' ') ++j;
+    if (j > i) tokens.push_back(text.substr(i, j - i));
+    i = j;
+  }
+  if (suffix) {
+    *suffix = -1;
+    if (!tokens.empty() && tokens.back().size() == 1) {
+      *suffix = tokens.back()[0] - '0';
+      tokens.pop_back();
+    }
+  }
+  for (const auto& t : tokens) {
+    if (t.size() != 2) return false;
+    out->push_back(static_cast<uint8_t>(std::stoi(t, nullptr, 16)));
+  }
+  return !out->empty();
+}
+
+}  // namespace
+
+FakeReply FakeReply::text(std::vector<std::string> lines) {
+  FakeReply r;
+  r.lines = std::move(lines);
+  return r;
+}
+FakeReply FakeReply::rawBytes(std::string bytes) {
+  FakeReply r;
+  r.kind = Kind::Raw;
+  r.raw = std::move(bytes);
+  return r;
+}
+FakeReply FakeReply::silence() {
+  FakeReply r;
+  r.kind = Kind::Silent;
+  return r;
+}
+FakeReply FakeReply::withoutPrompt(std::vector<std::string> lines) {
+  FakeReply r;
+  r.kind = Kind::NoPrompt;
+  r.lines = std::move(lines);
+  return r;
+}
+FakeReply FakeReply::closeConnection() {
+  FakeReply r;
+  r.kind = Kind::Close;
+  return r;
+}
+FakeReply FakeReply::inChunks(std::vector<size_t> sizes) && {
+  chunks = std::move(sizes);
+  return std::move(*this);
+}
+
+FakeAdapter::FakeAdapter() {
+  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int one = 1;
+  ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listenFd_, 4) != 0)
+    throw std::runtime_error("fake adapter: cannot listen on 127.0.0.1");
+  socklen_t len = sizeof addr;
+  ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
+  port_ = ntohs(addr.sin_port);
+  if (::pipe2(wakePipe_, O_CLOEXEC) != 0) throw std::runtime_error("fake adapter: pipe");
+  thread_ = std::thread([this] { serve(); });
+}
+
+FakeAdapter::~FakeAdapter() {
+  char c = 'x';
+  [[maybe_unused]] auto n = ::write(wakePipe_[1], &c, 1);
+  if (thread_.joinable()) thread_.join();
+  ::close(listenFd_);
+  ::close(wakePipe_[0]);
+  ::close(wakePipe_[1]);
+}
+
+AdapterEndpoint FakeAdapter::endpoint() const { return AdapterEndpoint{"127.0.0.1", port_}; }
+
+AdapterEndpoint FakeAdapter::refusingEndpoint() {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(fd);  // bound once, never listened on
+  return AdapterEndpoint{"127.0.0.1", ntohs(addr.sin_port)};
+}
+
+void FakeAdapter::reply(const std::string& request, FakeReply reply) {
+  std::lock_guard guard(mutex_);
+  replies_[request].push_back(std::move(reply));
+}
+
+void FakeAdapter::unitAnswers(int unit, const std::string& request, Bytes data) {
+  std::lock_guard guard(mutex_);
+  unitAnswers_[{unit, request}].push_back(std::move(data));
+}
+
+void FakeAdapter::onRequest(std::function<std::optional<FakeReply>(const std::string&)> handler) {
+  std::lock_guard guard(mutex_);
+  handler_ = std::move(handler);
+}
+
+std::vector<std::string> FakeAdapter::received() const {
+  std::lock_guard guard(mutex_);
+  return received_;
+}
+
+void FakeAdapter::clearReceived() {
+  std::lock_guard guard(mutex_);
+  received_.clear();
+}
+
+bool FakeAdapter::waitForRequests(size_t count, std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [&] { return received_.size() >= count; });
+}
+
+std::vector<Bytes> FakeAdapter::reassembledWrites() const {
+  std::lock_guard guard(mutex_);
+  return reassembled_;
+}
+
+void FakeAdapter::sendUnsolicited(const std::string& bytes) {
+  size_t ticket;
+  {
+    std::lock_guard guard(mutex_);
+    unsolicited_.push_back(bytes);
+    ticket = ++unsolicitedQueued_;
+  }
+  char c = 'u';
+  [[maybe_unused]] auto n = ::write(wakePipe_[1], &c, 1);
+  std::unique_lock lock(mutex_);
+  changed_.wait_for(lock, std::chrono::seconds(30), [&] { return unsolicitedSent_ >= ticket; });
+}
+
+int FakeAdapter::connectionsAccepted() const {
+  std::lock_guard guard(mutex_);
+  return accepted_;
+}
+
+std::string FakeAdapter::kLineLine(int source, const Bytes& data) {
+  Bytes frame{static_cast<uint8_t>(0x80 + data.size()), 0xF1, static_cast<uint8_t>(source)};
+  frame.insert(frame.end(), data.begin(), data.end());
+  unsigned sum = 0;
+  for (uint8_t b : frame) sum += b;
+  frame.push_back(static_cast<uint8_t>(sum));
+  std::string line;
+  for (uint8_t b : frame) line += hexByte(b) + " ";
+  return line;
+}
+
+std::vector<std::string> FakeAdapter::canLines(int source, const Bytes& data) {
+  const std::string head = "6" + hexByte(source) + " F1 ";
+  std::vector<std::string> lines;
+  if (data.size() <= 6) {
+    std::string line = head + hexByte(static_cast<int>(data.size()));
+    for (uint8_t b : data) line += " " + hexByte(b);
+    lines.push_back(line + " ");
+    return lines;
+  }
+  std::string first = head + "10 " + hexByte(static_cast<int>(data.size()));
+  for (size_t i = 0; i < 5; ++i) first += " " + hexByte(data[i]);
+  lines.push_back(first + " ");
+  size_t next = 5;
+  for (int seq = 1; next < data.size(); ++seq) {
+    std::string line = head + hexByte(0x20 + (seq & 0x0F));
+    for (int i = 0; i < 6; ++i) line += " " + (next < data.size() ? hexByte(data[next++]) : "FF");
+    lines.push_back(line + " ");
+  }
+  return lines;
+}
+
+void FakeAdapter::serve() {
+  int client = -1;
+  std::string pending;
+  for (;;) {
+    pollfd fds[3] = {{wakePipe_[0], POLLIN, 0}, {listenFd_, POLLIN, 0}, {client, POLLIN, 0}};
+    int n = ::poll(fds, client >= 0 ? 3 : 2, -1);
+    if (n < 0) continue;
+    if (fds[0].revents) {
+      char c = 0;
+      [[maybe_unused]] auto r = ::read(wakePipe_[0], &c, 1);
+      if (c == 'x') break;
+      std::deque<std::string> out;
+      {
+        std::lock_guard guard(mutex_);
+        out.swap(unsolicited_);
+      }
+      for (const auto& bytes : out) {
+        if (client >= 0) ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        std::lock_guard guard(mutex_);
+        ++unsolicitedSent_;
+      }
+      changed_.notify_all();
+      continue;
+    }
+    if (fds[1].revents & POLLIN) {
+      int fresh = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fresh >= 0) {
+        int one = 1;
+        ::setsockopt(fresh, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        if (client >= 0) ::close(client);
+        client = fresh;
+        pending.clear();
+        std::lock_guard guard(mutex_);
+        ++accepted_;
+      }
+      continue;
+    }
+    if (client >= 0 && fds[2].revents) {
+      char buf[4096];
+      ssize_t got = ::recv(client, buf, sizeof buf, 0);
+      if (got <= 0) {
+        ::close(client);
+        client = -1;
+        continue;
+      }
+      pending.append(buf, static_cast<size_t>(got));
+      size_t cr;
+      while (client >= 0 && (cr = pending.find('\r')) != std::string::npos) {
+        std::string line = pending.substr(0, cr);
+        pending.erase(0, cr + 1);
+        if (!pending.empty() && pending[0] == '\n') pending.erase(0, 1);
+        std::string clean;
+        for (char c : line)
+          if (c != '\n') clean += c;
+        if (!handleLine(client, clean)) {
+          ::close(client);
+          client = -1;
+        }
+      }
+    }
+  }
+  if (client >= 0) ::close(client);
+}
+
+std::string FakeAdapter::output(const std::string& request, const std::vector<std::string>& lines,
+                                bool prompt) const {
+  const std::string eol = linefeeds_ ? "\r\n" : "\r";
+  std::string out;
+  if (echo_) out += request + eol;
+  for (const auto& l : lines) out += l + eol;
+  if (prompt) out += eol + ">";
+  return out;
+}
+
+void FakeAdapter::send(int client, const std::string& bytes, const std::vector<size_t>& chunks) {
+  size_t pos = 0;
+  auto sendChunk = [&](size_t len) {
+    if (len == 0) return;
+    ::send(client, bytes.data() + pos, len, MSG_NOSIGNAL);
+    pos += len;
+  };
+  for (size_t c : chunks) {
+    if (pos >= bytes.size()) break;
+    sendChunk(std::min(c, bytes.size() - pos));
+    // Chunks apart in time arrive as separate reads.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
+  sendChunk(bytes.size() - pos);
+}
+
+std::optional<std::vector<std::string>> FakeAdapter::unitReply(const std::string& request) {
+  const int unit = can_ ? canTarget_ : kLineTarget_;
+  std::lock_guard guard(mutex_);
+  auto it = unitAnswers_.find({unit, request});
+  if (it == unitAnswers_.end() || it->second.empty()) return std::nullopt;
+  Bytes data = it->second.front();
+  if (it->second.size() > 1) it->second.pop_front();
+  if (can_) return canLines(unit, data);
+  return std::vector<std::string>{kLineLine(unit, data)};
+}
+
+std::vector<std::string> FakeAdapter::rawFrame(const std::string& line) {
+  Bytes frame;
+  int suffix = -1;
+  if (!parseHexBytes(line, &frame, &suffix)) return {"?"};
+  std::vector<std::string> lines;
+  uint8_t pci = frame[0];
+  if (pci == 0x10 && frame.size() >= 2) {
+    pendingTotal_ = frame[1];
+    pendingWrite_.assign(frame.begin() + 2, frame.end());
+  } else if ((pci & 0xF0) == 0x20) {
+    pendingWrite_.insert(pendingWrite_.end(), frame.begin() + 1, frame.end());
+  }
+  if (suffix == 1) lines.push_back("6" + hexByte(canTarget_) + " F1 30 00 00 FF FF FF FF ");
+  if (pendingTotal_ > 0 && pendingWrite_.size() >= pendingTotal_) {
+    Bytes write(pendingWrite_.begin(), pendingWrite_.begin() + static_cast<long>(pendingTotal_));
+    {
+      std::lock_guard guard(mutex_);
+      reassembled_.push_back(write);
+    }
+    pendingWrite_.clear();
+    pendingTotal_ = 0;
+    std::string text;
+    for (size_t i = 0; i < write.size(); ++i) text += (i ? " " : "") + hexByte(write[i]);
+    if (auto answer = unitReply(text))
+      lines.insert(lines.end(), answer->begin(), answer->end());
+  }
+  return lines;
+}
+
+bool FakeAdapter::handleLine(int client, const std::string& line) {
+  std::function<std::optional<FakeReply>(const std::string&)> handler;
+  std::optional<FakeReply> scripted;
+  {
+    std::lock_guard guard(mutex_);
+    received_.push_back(line);
+    handler = handler_;
+    auto it = replies_.find(line);
+    if (it != replies_.end() && !it->second.empty()) {
+      scripted = it->second.front();
+      if (it->second.size() > 1) it->second.pop_front();
+    }
+  }
+  changed_.notify_all();
+  if (handler) {
+    if (auto r = handler(line)) scripted = std::move(r);
+  }
+
+  // The adapter's own state follows its commands whether or not the answer is scripted.
+  const std::string cmd = upperNoBlanks(line);
+  std::vector<std::string> lines;
+  bool isCommand = cmd.rfind("AT", 0) == 0;
+  if (isCommand) {
+    if (cmd == "ATZ" || cmd == "ATWS" || cmd == "ATD") {
+      echo_ = true;
+      linefeeds_ = false;
+      can_ = false;
+      rawFrames_ = false;
+      lines = {"", "ELM327 v1.5"};
+    } else if (cmd == "ATI") {
+      lines = {"ELM327 v1.5"};
+    } else if (cmd == "ATRV") {
+      lines = {"14.0V"};
+    } else if (cmd == "AT@1") {
+      lines = {"OBDII to RS232 Interpreter"};
+    } else {
+      if (cmd == "ATE0") echo_ = false;
+      if (cmd == "ATE1") echo_ = true;
+      if (cmd == "ATL0") linefeeds_ = false;
+      if (cmd == "ATL1") linefeeds_ = true;
+      if (cmd == "ATSPB") can_ = true;
+      if (cmd.rfind("ATSP", 0) == 0 && cmd != "ATSPB") can_ = false;
+      if (cmd == "ATCAF0") rawFrames_ = true;
+      if (cmd == "ATCAF1") rawFrames_ = false;
+      if (cmd.rfind("ATCEA", 0) == 0 && cmd.size() == 7) {
+        can_ = true;
+        canTarget_ = std::stoi(cmd.substr(5), nullptr, 16);
+      }
+      if (cmd.rfind("ATSH", 0) == 0 && cmd.size() == 10) kLineTarget_ = std::stoi(cmd.substr(6, 2), nullptr, 16);
+      lines = {"OK"};
+    }
+  } else if (rawFrames_) {
+    lines = rawFrame(line);
+  } else if (auto answer = unitReply(line)) {
+    lines = *answer;
+  } else {
+    lines = {"NO DATA"};
+  }
+
+  if (!scripted) {
+    send(client, output(line, lines, true), {});
+    return true;
+  }
+  switch (scripted->kind) {
+    case FakeReply::Kind::Lines:
+      send(client, output(line, scripted->lines, true), scripted->chunks);
+      break;
+    case FakeReply::Kind::NoPrompt:
+      send(client, output(line, scripted->lines, false), scripted->chunks);
+      break;
+    case FakeReply::Kind::Raw:
+      send(client, scripted->raw, scripted->chunks);
+      break;
+    case FakeReply::Kind::Silent:
+      break;
+    case FakeReply::Kind::Close:
+      return false;
+  }
+  return true;
+}
+
+HangingListener::HangingListener() {
+  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listenFd_, 0) != 0)
+    throw std::runtime_error("hanging listener: cannot listen on 127.0.0.1");
+  socklen_t len = sizeof addr;
+  ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
+  port_ = ntohs(addr.sin_port);
+  // One connection that is never accepted fills the queue; later attempts get no answer.
+  fillerFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ::connect(fillerFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+}
+
+HangingListener::~HangingListener() {
+  ::close(fillerFd_);
+  ::close(listenFd_);
+}
+
+AdapterEndpoint HangingListener::endpoint() const { return AdapterEndpoint{"127.0.0.1", port_}; }
+
+bool isLoopback(const AdapterEndpoint& endpoint) {
+  if (endpoint.host == "localhost") return true;
+  in_addr addr{};
+  if (inet_pton(AF_INET, endpoint.host.c_str(), &addr) != 1) return false;
+  return (ntohl(addr.s_addr) >> 24) == 127;
+}
+
+std::shared_ptr<InterBT> makeTestLink(MainDataManager& mdm, const AdapterEndpoint& endpoint,
+                                      const LinkTiming& timing) {
+  if (!isLoopback(endpoint))
+    throw std::invalid_argument("tests talk to loopback adapters only, not " + endpoint.toString());
+  auto link = std::make_shared<InterBT>(mdm, endpoint, timing);
+  InterBT::replaceSingleton(link);
+  return link;
+}
+
+LinkTiming fastTiming() {
+  using ms = std::chrono::milliseconds;
+  LinkTiming t;
+  t.writeDeadline = ms(20000);
+  t.answerStartDeadline = ms(20000);
+  t.receptionDeadline = ms(30000);
+  t.checkSettle = ms(0);
+  t.notConnectedPause = ms(1);
+  t.slowSpeedPause = ms(1);
+  t.simulationPass = ms(0);
+  t.canFramePause = ms(0);
+  t.afterFramesPause = ms(0);
+  t.caf1Pause = ms(0);
+  t.pollSlice = ms(10);
+  return t;
+}
+
+}  // namespace torvex::test

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Bytes.h"
+#include "link/AdapterEndpoint.h"
+#include "link/LinkTiming.h"
+
+namespace torvex {
+class InterBT;
+class MainDataManager;
+}
+
+namespace torvex::test {
+
+// What the fake adapter does with one request.
+struct FakeReply {
+  enum class Kind { Lines, Raw, Silent, NoPrompt, Close };
+  Kind kind = Kind::Lines;
+  std::vector<std::string> lines;  // reply lines without line ends (Lines, NoPrompt)
+  std::string raw;                 // sent exactly as it stands (Raw)
+  std::vector<size_t> chunks;      // the output cut into chunks of these sizes, sent one by one
+
+  // The echo, the lines, an empty line and the prompt, with the adapter's line ends.
+  static FakeReply text(std::vector<std::string> lines);
+  static FakeReply rawBytes(std::string bytes);
+  static FakeReply silence();
+  // The echo and the lines, then nothing more: no prompt.
+  static FakeReply withoutPrompt(std::vector<std::string> lines);
+  // The adapter drops the connection instead of answering.
+  static FakeReply closeConnection();
+  FakeReply inChunks(std::vector<size_t> sizes) &&;
+};
+
+// An adapter of the ELM327 kind on 127.0.0.1 (an ephemeral port), served by a thread of its
+// own. It echoes requests (on after ATZ), ends lines with CR (CR LF after ATL1) and ends every
+// answer with the prompt '>'. Adapter commands answer OK (ATZ/ATI the version, ATRV a voltage);
+// a request to a control unit is answered by what the test scripted for that unit, formatted as
+// a K-line frame or as CAN lines with headers (ISO-TP first and consecutive frames), and
+// "NO DATA" otherwise. Raw CAN frames sent between "AT CAF0" and "AT CAF1" are reassembled.
+class FakeAdapter {
+ public:
+  FakeAdapter();
+  ~FakeAdapter();
+  FakeAdapter(const FakeAdapter&) = delete;
+  FakeAdapter& operator=(const FakeAdapter&) = delete;
+
+  AdapterEndpoint endpoint() const;
+  // A loopback port where nothing listens: connecting is refused.
+  static AdapterEndpoint refusingEndpoint();
+
+  // Replies to requests of exactly this text, used in turn; the last one stays.
+  void reply(const std::string& request, FakeReply reply);
+  // The data bytes a control unit answers to a request text (service bytes as hex, "1A 80"),
+  // used in turn; the last one stays.
+  void unitAnswers(int unit, const std::string& request, Bytes data);
+  // Consulted before everything else; nothing means the usual behaviour.
+  void onRequest(std::function<std::optional<FakeReply>(const std::string& request)> handler);
+
+  // Every request line received, in order, without its line end.
+  std::vector<std::string> received() const;
+  void clearReceived();
+  // Waits until that many request lines have come in (false when the time is up).
+  bool waitForRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+  // The service bytes of each split write put together from its raw CAN frames.
+  std::vector<Bytes> reassembledWrites() const;
+  int connectionsAccepted() const;
+  // Sends bytes to the connected link outside any answer; returns once they are sent.
+  void sendUnsolicited(const std::string& bytes);
+
+  // One K-line frame with headers as the adapter prints it: format, F1, source, data, checksum.
+  static std::string kLineLine(int source, const Bytes& data);
+  // The CAN lines with headers of one reply (single frame, or first and consecutive frames).
+  static std::vector<std::string> canLines(int source, const Bytes& data);
+
+ private:
+  void serve();
+  // False when the connection is to be dropped.
+  bool handleLine(int client, const std::string& line);
+  std::string output(const std::string& request, const std::vector<std::string>& lines,
+                     bool prompt) const;
+  void send(int client, const std::string& bytes, const std::vector<size_t>& chunks);
+  std::optional<std::vector<std::string>> unitReply(const std::string& request);
+  std::vector<std::string> rawFrame(const std::string& line);
+
+  int listenFd_ = -1;
+  int wakePipe_[2] = {-1, -1};
+  uint16_t port_ = 0;
+  std::thread thread_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> received_;
+  std::map<std::string, std::deque<FakeReply>> replies_;
+  std::map<std::pair<int, std::string>, std::deque<Bytes>> unitAnswers_;
+  std::function<std::optional<FakeReply>(const std::string&)> handler_;
+  std::vector<Bytes> reassembled_;
+  int accepted_ = 0;
+  std::deque<std::string> unsolicited_;
+  size_t unsolicitedSent_ = 0;
+  size_t unsolicitedQueued_ = 0;
+
+  // Adapter state, touched by the serving thread only.
+  bool echo_ = true;
+  bool linefeeds_ = false;
+  bool can_ = false;
+  bool rawFrames_ = false;
+  int kLineTarget_ = 0x12;
+  int canTarget_ = 0x12;
+  Bytes pendingWrite_;
+  size_t pendingTotal_ = 0;
+};
+
+// A loopback port whose listener never accepts and whose queue is full: connecting to it
+// neither succeeds nor fails, it just hangs (until the connecting side gives up).
+class HangingListener {
+ public:
+  HangingListener();
+  ~HangingListener();
+  HangingListener(const HangingListener&) = delete;
+  HangingListener& operator=(const HangingListener&) = delete;
+  AdapterEndpoint endpoint() const;
+
+ private:
+  int listenFd_ = -1;
+  int fillerFd_ = -1;
+  uint16_t port_ = 0;
+};
+
+// A link for tests. Refuses (throws std::invalid_argument) any endpoint that is not on this
+// machine's loopback.
+std::shared_ptr<InterBT> makeTestLink(MainDataManager& mdm, const AdapterEndpoint& endpoint,
+                                      const LinkTiming& timing);
+// Short pauses, generous deadlines: nothing waits needlessly, nothing times out on a loaded machine.
+LinkTiming fastTiming();
+bool isLoopback(const AdapterEndpoint& endpoint);
+
+}  // namespace torvex::test
