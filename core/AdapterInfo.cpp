@@ -65,8 +65,8 @@ int AdapterInfo::getConnectionInfo(const WifiInfo& wifi, int appMode) {
   if (!bssid) return kAdapterClassOther;
   Bytes digits = hardwareAddressDigits(*bssid);
   if (digits.size() < 6) return kAdapterClassOther;
-  if (compareListA(digits, hardwareAddressDigits(kOwnAdapterPrefix1)) == 6) return kAdapterClassOwnModel1;
-  if (compareListA(digits, hardwareAddressDigits(kOwnAdapterPrefix2)) == 6) return kAdapterClassOwnModel2;
+  if (compareListA(digits, hardwareAddressDigits(kOwnAdapterPrefix1)) == 6) return kAdapterClassOwnOld;
+  if (compareListA(digits, hardwareAddressDigits(kOwnAdapterPrefix2)) == 6) return kAdapterClassOwnNew;
   return kAdapterClassOther;
 }
 

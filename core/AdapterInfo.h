@@ -6,14 +6,10 @@
 #include <vector>
 
 #include "core/Bytes.h"
+#include "link/LinkHooks.h"
 #include "platform/WifiInfo.h"
 
 namespace torvex {
-
-// Adapter classes, by the hardware-address prefix of the adapter's WiFi network.
-inline constexpr int kAdapterClassOwnModel1 = 55;
-inline constexpr int kAdapterClassOwnModel2 = 56;
-inline constexpr int kAdapterClassOther = 35;
 
 // What the home screen works out about the WiFi network and the adapter behind it; used from
 // the screens, the link and the workers alike (it only asks the platform's WiFi information).

@@ -12,9 +12,9 @@ TEST(AdapterInfo, ClassFromTheHardwareAddressPrefix) {
     const char* bssid;
     int adapterClass;
   } cases[] = {
-      {"02:54:56:11:22:33", kAdapterClassOwnModel1},
-      {"2:54:56:1:2:3", kAdapterClassOwnModel1},  // groups that lost their leading zero
-      {"02:54:57:aa:bb:cc", kAdapterClassOwnModel2},
+      {"02:54:56:11:22:33", kAdapterClassOwnOld},
+      {"2:54:56:1:2:3", kAdapterClassOwnOld},  // groups that lost their leading zero
+      {"02:54:57:aa:bb:cc", kAdapterClassOwnNew},
       {"02:54:58:11:22:33", kAdapterClassOther},
       {"0:5:4", kAdapterClassOther},
       {"", kAdapterClassOther},
@@ -26,7 +26,7 @@ TEST(AdapterInfo, ClassFromTheHardwareAddressPrefix) {
   }
   wifi.network.reset();
   EXPECT_EQ(AdapterInfo::getConnectionInfo(wifi, kAppModeLiveAdapter), kAdapterClassOther);
-  EXPECT_EQ(AdapterInfo::getConnectionInfo(wifi, kAppModeSimulation), kAdapterClassOwnModel1);
+  EXPECT_EQ(AdapterInfo::getConnectionInfo(wifi, kAppModeSimulation), kAdapterClassOwnOld);
   EXPECT_FALSE(AdapterInfo::fetchSSIDInfo(wifi));
   wifi.network = WifiNetwork{"WiFi_OBDII", "x"};
   EXPECT_EQ(AdapterInfo::fetchSSIDInfo(wifi), "WiFi_OBDII");
