@@ -9,13 +9,31 @@
 #include "ui/Home_Screen.h"
 #include "ui/Info_Screen.h"
 #include "ui/Setting_Screen.h"
+#include "core/AdapterInfo.h"
 #include "platform/Mail.h"
+#include "ui/kit/QtMainThreadPump.h"
 #include "ui/kit/MailComposer.h"
 #include "ui/kit/ScreenStack.h"
 #include "ui/kit/TabBarController.h"
 #include "ui/kit/Toast.h"
 
 namespace torvex {
+
+namespace {
+
+// The adapter class as the home screen works it out from the WiFi network.
+class AdapterClassFromWifi : public AdapterClassSource {
+ public:
+  explicit AdapterClassFromWifi(MainDataManager& mdm) : mdm_(mdm) {}
+  int getConnectionInfo() override {
+    return AdapterInfo::getConnectionInfo(*mdm_.platform().wifiInfo, mdm_.appMode);
+  }
+
+ private:
+  MainDataManager& mdm_;
+};
+
+}  // namespace
 
 AdapterEndpoint AppDelegate::defaultAdapterEndpoint() { return AdapterEndpoint{"192.168.0.10", 35000}; }
 
@@ -26,6 +44,10 @@ AppDelegate::AppDelegate(PlatformServices platform, StartupOptions options, QObj
       endpoint_(options_.adapter.value_or(defaultAdapterEndpoint())) {}
 
 AppDelegate::~AppDelegate() {
+  if (link_) {
+    link_->setHooks({});
+    if (InterBT::getSingleton() == link_) InterBT::replaceSingleton(nullptr);
+  }
   window_.reset();  // the screens refer to the central object
   if (MailComposer::sender() == mailSender_.get()) MailComposer::setSender(nullptr);
   if (auto* forwarding = dynamic_cast<ForwardingNotices*>(platform_.notices)) forwarding->setSink({});
@@ -41,7 +63,9 @@ bool AppDelegate::didFinishLaunchingWithOptions() {
   mainDataManager_ = std::make_unique<MainDataManager>(platform_, endpoint_.host);
   if (options_.simulation) mainDataManager_->appMode = kAppModeSimulation;
   // The adapter link talks to the endpoint chosen at start-up.
-  InterBT::configure(endpoint_);
+  InterBT::configure(endpoint_, linkTiming_);
+  link_ = std::make_shared<InterBT>(*mainDataManager_, endpoint_, linkTiming_);
+  InterBT::replaceSingleton(link_);
   ProtocolLogic::init();
   if (auto* file = dynamic_cast<FileUserDefaults*>(platform_.userDefaults);
       file && !file->loadProblem().empty())
@@ -77,6 +101,11 @@ bool AppDelegate::didFinishLaunchingWithOptions() {
       });
     });
   }
+  // The link learns the adapter's class and keeps the window alive while it waits.
+  LinkHooks hooks;
+  hooks.adapterClass = std::make_shared<AdapterClassFromWifi>(*mainDataManager_);
+  hooks.pump = std::make_shared<QtMainThreadPump>();
+  link_->setHooks(hooks);
   window_->show();
   tabBarController_->currentScreenWillAppear();
 

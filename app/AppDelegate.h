@@ -7,6 +7,8 @@
 
 #include "core/MainDataManager.h"
 #include "core/StartupOptions.h"
+#include "link/InterBT.h"
+#include "link/LinkTiming.h"
 #include "platform/Platform.h"
 
 namespace torvex {
@@ -29,6 +31,8 @@ class AppDelegate : public QObject {
 
   // Builds everything and shows the window. Answers true.
   bool didFinishLaunchingWithOptions();
+  // The link's deadlines and pauses (tests shorten them); set before launching.
+  void setLinkTiming(const LinkTiming& timing) { linkTiming_ = timing; }
   void applicationWillResignActive();
   void saveSettingsToSharedPreferences();
 
@@ -51,6 +55,8 @@ class AppDelegate : public QObject {
   TabBarController* tabBarController_ = nullptr;
   ScreenStack* screenStack_ = nullptr;
   std::unique_ptr<MailSender> mailSender_;
+  LinkTiming linkTiming_;
+  std::shared_ptr<InterBT> link_;
 };
 
 }  // namespace torvex

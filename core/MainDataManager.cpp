@@ -15,7 +15,8 @@ std::atomic<MainDataManager*> MainDataManager::instance_{nullptr};
 
 MainDataManager::MainDataManager(PlatformServices platform, std::string adapterHost)
     : platform_(std::move(platform)), adapterHost_(std::move(adapterHost)) {
-  // 1. Defaults are the member initialisers.
+  // 1. Defaults are the member initialisers. The Documents folder always exists, as on the phone.
+  platform_.documents.ensureExists();
   // 2. Network address.
   getIPInfo();
   // 3. Run-time values.

@@ -155,6 +155,11 @@ void InterBT::setHooks(LinkHooks hooks) {
   hooks_ = std::move(hooks);
 }
 
+LinkHooks InterBT::hooks() const {
+  std::lock_guard lock(mutex_);
+  return hooks_;
+}
+
 void InterBT::resetLastECUIDUsed() {
   logClassOp("resetLastECUIDUsed", " -> resetLastECUIDUsed");
   if (auto link = getSingleton()) link->setLastECUIDUsed("");

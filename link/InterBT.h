@@ -58,6 +58,7 @@ class InterBT : public InterBase {
 
   // The hooks into the procedures and screens; taken by each new connection.
   void setHooks(LinkHooks hooks);
+  LinkHooks hooks() const;
 
   // Empties the K-line header cache of the process's interface.
   static void resetLastECUIDUsed();

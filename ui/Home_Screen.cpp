@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include "core/MainDataManager.h"
+#include "link/InterBT.h"
+#include "platform/Clock.h"
 #include "ui/kit/Alert.h"
 
 namespace torvex {
@@ -162,6 +164,76 @@ void Home_Screen::verbindungBtnTapped() {
     mdm->ausgewahltesFahrzeugModell = mdm->allFahrzeugKategorien.front()->fahrzeugModelle.front();
     mdm->workableModell = std::make_unique<WorkableModell>(*mdm->ausgewahltesFahrzeugModell);
   }
+  updateAllDependingDataOnScreen();
+  testConnectionAndIdentifyMotor();
+}
+
+void Home_Screen::testConnectionAndIdentifyMotor() {
+  std::shared_ptr<InterBT> link = InterBT::getSingleton();
+  if (!link || link->getState() == kInterfaceStateStarting) return;
+  link->setState(kInterfaceStateStarting);
+  ConnectionTestFlag::setCanContinueWithConnectionTest(true);
+  testConnectionBluetooth();
+}
+
+void Home_Screen::testConnectionBluetooth() {
+  if (std::shared_ptr<InterBT> link = InterBT::getSingleton()) link->setPermission(true);
+  startBTConnectionTest();
+}
+
+void Home_Screen::startBTConnectionTest() {
+  MainDataManager* mdm = mainDataManager();
+  std::shared_ptr<InterBT> link = InterBT::getSingleton();
+  if (!mdm || !link) return;
+  if (mdm->sessionLogFlag) writeSessionLogHeader();
+  MainDataManager::myLogI("-[Home_Screen startBTConnectionTest]", " ->");
+  auto* dialog = new ProgressDialogDuringConnectionTest_F(this);
+  presentViewController(dialog, true);
+  // This test's link and identification report to this test's dialog.
+  LinkHooks hooks = link->hooks();
+  hooks.progress = dialog->sink();
+  link->setHooks(hooks);
+  link->connectBluetooth();
+}
+
+void Home_Screen::writeSessionLogHeader() {
+  MainDataManager& mdm = *mainDataManager();
+  mdm.deleteSessionLogFile();
+  mdm.prepareLogFile();
+  const PlatformServices& platform = mdm.platform();
+  auto L = [](const char* key) { return tr_(key).toStdString(); };
+  const FahrzeugModell* model = mdm.ausgewahltesFahrzeugModell;
+  const std::string voltage = mdm.elmVoltage();
+  const int speed = mdm.communicationSpeed;
+  LocalTime t = toLocalTime(platform.clock->now());
+  char date[40];
+  std::snprintf(date, sizeof date, " %04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  const int ea = mdm.supportsEA;
+  const std::vector<std::string> lines = {
+      mdm.newUniqueId(),
+      "Version: " + platform.device.shortVersion + " - " + platform.device.buildVersion,
+      "INFO: >" + (mdm.wifiBSSIDText ? mdm.wifiBSSIDText() : std::string()) + "<",
+      date,
+      "Base-MODEL: " + (model && model->baseFahrzeug ? model->baseFahrzeug->name : std::string()),
+      "SELECTED-MODEL: " + (model ? model->name : std::string()),
+      "BATTERY: " + (voltage.empty() ? L("keine Batterie Info") : voltage),
+      "DEPTH: " + (mdm.communicationEnhancedDepthFlag ? L("Verstaerkte Kommunikation")
+                                                      : L("Normale Kommunikation")),
+      "SPEED: " + (speed == 0 ? L("langsam") : speed == 1 ? L("normal") : L("schnell")),
+      "CONNE: " + (mdm.connectionMethodAlternativeOnly ? L("Alternative Verbindung")
+                                                       : L("Normale Verbindung")),
+      "Version: " + platform.device.systemVersion,
+      "DEVICE: >" + platform.device.model + "< >" + platform.device.systemName + "<",
+      "WIFI: >" + (mdm.wifiSSIDText ? mdm.wifiSSIDText() : std::string()) + "<",
+      "ELM: >" + mdm.elmVersion() + "\n",
+      std::string("COM+: >") + (ea == 1 ? "YES" : ea == 2 ? "NO" : "UNKNOWN") + "<\n",
+  };
+  for (const std::string& line : lines) mdm.logItToDebugProtocol(line);
+}
+
+void Home_Screen::progressDialogDuringConnectionTest_F_VCDidFinish() {
+  dismissViewController(true);
   updateAllDependingDataOnScreen();
 }
 

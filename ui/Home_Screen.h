@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/ActionBar_Base_Screen.h"
+#include "ui/ProgressDialogDuringConnectionTest_F.h"
 #include "ui/VehicleChoice.h"
 
 namespace torvex {
@@ -13,7 +14,9 @@ class WorkableModell;
 
 // The first tab: the chosen vehicle, the connection with the battery voltage, the faults found,
 // the codable units and the parameter information, each row with its button.
-class Home_Screen : public ActionBar_Base_Screen, public FahrzeugKategoryDelegate {
+class Home_Screen : public ActionBar_Base_Screen,
+                    public FahrzeugKategoryDelegate,
+                    public ConnectionTestDialogDelegate {
   Q_OBJECT
 
  public:
@@ -33,6 +36,14 @@ class Home_Screen : public ActionBar_Base_Screen, public FahrzeugKategoryDelegat
   void adjustElementsOnScreenToScreenSize(int screenHeight);
 
   void select_FahrzeugKategoryVCDidFinishWithFahrzeugModell(FahrzeugModell* model) override;
+  void progressDialogDuringConnectionTest_F_VCDidFinish() override;
+
+  // The connection test after the address check: refused while one is being started.
+  void testConnectionAndIdentifyMotor();
+  void testConnectionBluetooth();
+  void startBTConnectionTest();
+  // The session log's header lines of a connection test.
+  void writeSessionLogHeader();
 
   // The texts of the rows, computed from the car under diagnosis and the adapter state.
   static QString connectionText(const MainDataManager& mdm);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <functional>
+#include <stdexcept>
 #include <QDir>
 #include <QPixmap>
 #include <QString>
@@ -8,6 +11,7 @@
 
 #include "app/AppDelegate.h"
 #include "platform/Mail.h"
+#include "support/FakeAdapter.h"
 #include "support/TestPlatform.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/MailComposer.h"
@@ -22,7 +26,11 @@ class UiHarness {
   explicit UiHarness(std::vector<std::string> languages = {"en"}, StartupOptions options = {}) {
     platform.languages = FixedPreferredLanguages(std::move(languages));
     ScreenStack::setTransitionDuration(0);
+    // Tests talk to loopback only: without an adapter of their own, one that refuses.
+    if (!options.adapter) options.adapter = FakeAdapter::refusingEndpoint();
+    if (!isLoopback(*options.adapter)) throw std::invalid_argument("UI tests use loopback adapters only");
     delegate = std::make_unique<AppDelegate>(platform.services(), options);
+    delegate->setLinkTiming(fastTiming());
     delegate->didFinishLaunchingWithOptions();
     outbox = std::make_unique<OutboxMailSender>(platform.services().documents, platform.clock);
     MailComposer::setSender(outbox.get());
@@ -50,6 +58,18 @@ class UiHarness {
       QApplication::processEvents();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+  }
+  // Runs the event loop and the main queue until the condition holds (or a generous bound).
+  bool waitFor(const std::function<bool()>& condition, int ms = 30000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+      if (t.elapsed() > ms) return false;
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+      platform.mainQueue.runPending();
+    }
+    settle();
+    return true;
   }
   // Saves a picture of the whole window under the build folder's screenshots/.
   bool screenshot(const QString& name) {

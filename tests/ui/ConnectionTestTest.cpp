@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ui/Home_Screen.h"
+#include "ui/ProgressDialogDuringConnectionTest_F.h"
+#include "UiHarness.h"
+
+namespace torvex {
+namespace {
+
+std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void addLoopback(test::TestPlatform& platform) {
+  platform.interfaces.addIPv4("lo", {127, 0, 0, 1}, {255, 0, 0, 0}, {127, 0, 0, 1});
+}
+
+TEST(ConnectionTest, RefusedAdapterEndsInStageZeroWithTheHeaderLogged) {
+  StartupOptions options;
+  options.adapter = test::FakeAdapter::refusingEndpoint();
+  test::UiHarness ui({"de"}, options);
+  addLoopback(ui.platform);
+  ui.mdm().setElmVoltage("12.3V");
+  auto* home = ui.find<Home_Screen>("Home_Screen");
+  home->verbindungBtnTapped();
+
+  auto* dialog = qobject_cast<ProgressDialogDuringConnectionTest_F*>(ui.stack().topScreen());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->theButtons->isVisibleTo(dialog));
+  ASSERT_TRUE(ui.waitFor([&] { return dialog->theButtons->isVisibleTo(dialog); }));
+  EXPECT_EQ(ui.mdm().connectionStatus, kConnectionFailed);
+  EXPECT_FALSE(dialog->diagnose_btnBtn->isEnabled());
+  EXPECT_FALSE(dialog->coding_btn->isEnabled());
+  EXPECT_FALSE(dialog->parameter_btn->isEnabled());
+  EXPECT_TRUE(dialog->ok_btnBtn->isEnabled());
+  EXPECT_EQ(dialog->coding_btnTV->toPlainText(), "Es konnte keine Verbindung hergestellt werden");
+  EXPECT_TRUE(dialog->statusDuringConnectionTest->toPlainText().startsWith(
+      "Es kann keine Verbindung zum Fahrzeug hergestellt werden."));
+  // No car was chosen: the first model of the first series is taken.
+  ASSERT_NE(ui.mdm().ausgewahltesFahrzeugModell, nullptr);
+  EXPECT_EQ(ui.mdm().ausgewahltesFahrzeugModell, ui.mdm().allFahrzeugKategorien[0]->fahrzeugModelle[0]);
+  EXPECT_EQ(ui.mdm().ausgewahlteFahrzeugKategorieIndex, -1);
+  ASSERT_TRUE(ui.screenshot("connection_test_failed_de"));
+
+  // The session log holds the header lines of this test.
+  std::string log = ui.mdm().decodeTxtWithEcode(
+      readFile(ui.platform.services().documents.pathFor("Log_TorvexQJ.txt")), 0);
+  for (const char* part : {"Version: 1.0 - 1.0.0", "INFO: >", "Base-MODEL: Universal", "SELECTED-MODEL: ",
+                           "BATTERY: 12.3V", "DEPTH: Normale Kommunikation", "SPEED: normal",
+                           "CONNE: Normale Verbindung", "DEVICE: >test< >Linux<", "WIFI: ><", "ELM: >",
+                           "COM+: >UNKNOWN<", "-[Home_Screen startBTConnectionTest] -  ->"})
+    EXPECT_NE(log.find(part), std::string::npos) << part;
+
+  dialog->theHomeBtnTapped();
+  ui.settle();
+  EXPECT_EQ(ui.stack().depth(), 0);
+  EXPECT_EQ(home->verbindungTF->text(), "nicht OK / 12.3V");
+}
+
+TEST(ConnectionTest, SimulationPassesTheCheckWithoutAnyAdapter) {
+  StartupOptions options;
+  options.simulation = true;
+  test::UiHarness ui({"en"}, options);
+  ui.mdm().sessionLogFlag = false;
+  auto* home = ui.find<Home_Screen>("Home_Screen");
+  home->verbindungBtnTapped();
+  auto* dialog = qobject_cast<ProgressDialogDuringConnectionTest_F*>(ui.stack().topScreen());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(ui.waitFor([&] { return ui.mdm().connectionStatus == kConnectionUp; }));
+  ASSERT_TRUE(ui.screenshot("connection_test_running_en"));
+  // No session log without the session log switched on.
+  std::error_code ec;
+  EXPECT_FALSE(std::filesystem::exists(ui.platform.services().documents.pathFor("Log_TorvexQJ.txt"), ec));
+  // A second tap while the test is being started is ignored.
+  home->testConnectionAndIdentifyMotor();
+  EXPECT_EQ(ui.stack().depth(), 1);
+}
+
+TEST(ConnectionTestDialog, StagesAsTheOutcomeAllows) {
+  test::UiHarness ui;
+  ui.mdm().connectionStatus = kConnectionUp;
+  ProgressDialogDuringConnectionTest_F dialog(nullptr);
+  dialog.prepareProgressDialogDuringConnectionTest(3);
+  dialog.prepareProgressDialogDuringConnectionTest(3);
+  EXPECT_TRUE(dialog.pleaseWaitL->toPlainText().endsWith(".."));
+  ui.mdm().connectionStatus = kConnectionFailed;
+  const QString before = dialog.pleaseWaitL->toPlainText();
+  dialog.prepareProgressDialogDuringConnectionTest(3);  // ignored without a connection
+  EXPECT_EQ(dialog.pleaseWaitL->toPlainText(), before);
+
+  dialog.prepareProgressDialogDuringConnectionTest(4);
+  EXPECT_TRUE(ui.mdm().additionalOBDdiagnosis);
+  EXPECT_FALSE(dialog.theButtons->isVisibleTo(&dialog));
+  dialog.prepareProgressDialogDuringConnectionTest(1);
+  EXPECT_TRUE(dialog.theButtons->isVisibleTo(&dialog));
+  EXPECT_TRUE(dialog.coding_btn->isEnabled());
+  EXPECT_TRUE(ui.mdm().additionalOBDdiagnosis);
+
+  dialog.refreshScreen();
+  dialog.prepareProgressDialogDuringConnectionTest(5);
+  EXPECT_TRUE(dialog.diagnose_btnBtn->isEnabled());
+  EXPECT_FALSE(dialog.coding_btn->isEnabled());
+  EXPECT_FALSE(dialog.parameter_btn->isEnabled());
+  EXPECT_EQ(dialog.diagnose_btnTV->toPlainText(), "Not BMW-specific, but perhaps with standard OBD");
+
+  const QString status = dialog.statusDuringConnectionTest->toPlainText();
+  dialog.prepareProgressDialogDuringConnectionTest(6);  // unknown: ignored
+  dialog.prepareProgressDialogDuringConnectionTest(-1);
+  EXPECT_EQ(dialog.statusDuringConnectionTest->toPlainText(), status);
+}
+
+}  // namespace
+}  // namespace torvex

@@ -1,0 +1,203 @@
+#include "ui/ProgressDialogDuringConnectionTest_F.h"
+
+#include <QGridLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "core/AdapterInfo.h"
+#include "core/MainDataManager.h"
+#include "ui/ActionBar_Base_Screen.h"
+#include "ui/kit/Alert.h"
+
+namespace torvex {
+
+// Posts each stage to the main queue, addressed to the dialog of this test; stages that arrive
+// after the dialog is gone are dropped.
+class ProgressDialogDuringConnectionTest_F::Sink : public ConnectionTestProgressSink {
+ public:
+  Sink(ProgressDialogDuringConnectionTest_F* dialog, MainQueue* queue) : dialog_(dialog), queue_(queue) {}
+  void sendMessageToProgressDialogDuringConnectionTest(int stage) override {
+    if (!queue_) return;
+    QPointer<ProgressDialogDuringConnectionTest_F> dialog = dialog_;
+    queue_->post([dialog, stage] {
+      if (dialog) dialog->prepareProgressDialogDuringConnectionTest(stage);
+    });
+  }
+
+ private:
+  QPointer<ProgressDialogDuringConnectionTest_F> dialog_;
+  MainQueue* queue_;
+};
+
+namespace {
+
+QString L(const char* key) { return tr_(key); }
+
+QString ssidText() {
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  if (!mdm) return {};
+  return QString::fromStdString(AdapterInfo::fetchSSIDInfo(*mdm->platform().wifiInfo).value_or(""));
+}
+
+}  // namespace
+
+ProgressDialogDuringConnectionTest_F::ProgressDialogDuringConnectionTest_F(
+    ConnectionTestDialogDelegate* delegate, QWidget* parent)
+    : Screen(parent), delegate_(delegate) {
+  setObjectName("ProgressDialogDuringConnectionTest_F");
+  setStyleSheet("#ProgressDialogDuringConnectionTest_F { background: #000; }"
+                "QPushButton { background: #3a6ff7; color: white; border-radius: 6px;"
+                " font-size: 15px; padding: 6px; }"
+                "QPushButton:disabled { background: #2a3f78; color: #9aa4c4; }");
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  sink_ = std::make_shared<Sink>(this, mdm ? mdm->platform().mainQueue : nullptr);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(14, 24, 14, 16);
+  layout->setSpacing(8);
+  statusDuringConnectionTest = new TextView(this);
+  statusDuringConnectionTest->setObjectName("statusDuringConnectionTest");
+  statusDuringConnectionTest->setMinimumHeight(150);
+  pleaseWaitL = new TextView(this);
+  pleaseWaitL->setObjectName("pleaseWaitL");
+  pleaseWaitL->setFixedHeight(90);
+  activityIndicator = new ActivityIndicator(this);
+  activityIndicator->setObjectName("activityIndicator");
+  layout->addWidget(statusDuringConnectionTest, 1);
+  layout->addWidget(pleaseWaitL);
+  layout->addWidget(activityIndicator, 0, Qt::AlignHCenter);
+
+  theButtons = new QWidget(this);
+  theButtons->setObjectName("theButtons");
+  auto* grid = new QGridLayout(theButtons);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(8);
+  auto addRow = [&](int row, QPushButton*& button, TextView*& text, const char* name) {
+    button = new QPushButton(theButtons);
+    button->setObjectName(name);
+    button->setFixedSize(104, 44);
+    text = new TextView(theButtons);
+    text->setObjectName(QString(name) + "TV");
+    text->setFixedHeight(52);
+    text->setCentredVertically(true);
+    grid->addWidget(button, row, 0, Qt::AlignVCenter);
+    grid->addWidget(text, row, 1);
+  };
+  addRow(0, ok_btnBtn, ok_btnTV, "ok_btnBtn");
+  addRow(1, diagnose_btnBtn, diagnose_btnTV, "diagnose_btnBtn");
+  addRow(2, coding_btn, coding_btnTV, "coding_btn");
+  addRow(3, parameter_btn, parameter_btnTV, "parameter_btn");
+  grid->setColumnStretch(1, 1);
+  layout->addWidget(theButtons);
+
+  connect(ok_btnBtn, &QPushButton::clicked, this, [this] { theHomeBtnTapped(); });
+  connect(diagnose_btnBtn, &QPushButton::clicked, this, [this] { theDiagnoseBtnTapped(); });
+  connect(coding_btn, &QPushButton::clicked, this, [this] { theCodingBtnTapped(); });
+  connect(parameter_btn, &QPushButton::clicked, this, [this] { theParameterBtnTapped(); });
+  refreshScreen();
+}
+
+void ProgressDialogDuringConnectionTest_F::viewWillAppear() { refreshScreen(); }
+
+void ProgressDialogDuringConnectionTest_F::setButtonEnabled(QPushButton* button, bool enabled) {
+  button->setEnabled(enabled);
+}
+
+void ProgressDialogDuringConnectionTest_F::refreshScreen() {
+  theButtons->hide();
+  statusDuringConnectionTest->setPlainText(
+      L("Verbindung wird aufgebaut. Bitte warten!\nSollte keine Verbindung hergestellt werden "
+        "können, so bitte mehrmals versuchen und auch das Wifi-Adapter überprüfen."));
+  pleaseWaitL->setPlainText(
+      L("Verbindung zum Adapter soweit OK.\n\nBitte warten bis die Verbindung überprüft ist..."));
+  activityIndicator->startAnimating();
+  ok_btnBtn->setText(L("Home"));
+  ok_btnTV->setPlainText(L("Einfach zurück zur Home-Seite"));
+  diagnose_btnBtn->setText(L("Diagnose"));
+  diagnose_btnTV->setPlainText(
+      L("Fahrzeug Diagnose starten, um Fehler-Codes auszulesen und zu löschen"));
+  coding_btn->setText(L("Kodieren"));
+  coding_btnTV->setPlainText(L("BMW Einstellungen ändern"));
+  parameter_btn->setText(L("Parameter"));
+  parameter_btnTV->setPlainText(
+      L("Parameter in Echtzeit anzeigen, mit bis zu 6 frei wählbaren Motor-Parametern."));
+  for (QPushButton* b : {diagnose_btnBtn, coding_btn, parameter_btn}) setButtonEnabled(b, true);
+}
+
+void ProgressDialogDuringConnectionTest_F::prepareProgressDialogDuringConnectionTest(int stage) {
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  const QString noConnection = L("Es konnte keine Verbindung hergestellt werden");
+  switch (stage) {
+    case kStageNoConnection:
+      theButtons->show();
+      statusDuringConnectionTest->setPlainText(
+          L("Es kann keine Verbindung zum Fahrzeug hergestellt werden. Bitte überprüfen Sie die "
+            "Verbindung und versuchen es erneut, evtl bei laufendem Motor.\nVerbunden mit WIFI: ") +
+          ssidText() + L("ConnectionTest_SupportSentence"));
+      pleaseWaitL->setPlainText("");
+      for (auto [button, text] : {std::pair{diagnose_btnBtn, diagnose_btnTV}, std::pair{coding_btn, coding_btnTV},
+                                  std::pair{parameter_btn, parameter_btnTV}}) {
+        setButtonEnabled(button, false);
+        text->setPlainText(noConnection);
+      }
+      break;
+    case kStageEngineIdentified:
+      theButtons->show();
+      statusDuringConnectionTest->setPlainText(
+          L("Die Verbindung wurde hergestellt und der Motor hat geantwortet. \n\nBitte wählen Sie "
+            "nun den nächsten Schritt:"));
+      pleaseWaitL->setPlainText("");
+      setButtonEnabled(coding_btn, true);
+      setButtonEnabled(parameter_btn, true);
+      break;
+    case kStageNoEngineAnswer:
+      theButtons->show();
+      statusDuringConnectionTest->setPlainText(
+          L("Die Verbindung wurde hergestellt, aber ohne Antwort vom Motor. Probieren Sie evtl die "
+            "vertiefte Kommunikation, überprüfen Sie die Batterie-Spannung, versuchen Sie es "
+            "erneut mit laufendem Motor. Oder wählen Sie nun den nächsten Schritt:"));
+      pleaseWaitL->setPlainText("");
+      break;
+    case kStageProgressStep:
+      if (!mdm || mdm->connectionStatus != kConnectionUp) break;
+      theButtons->hide();
+      pleaseWaitL->setPlainText(pleaseWaitL->toPlainText() + ".");
+      break;
+    case kStageCanWithoutExtendedAddress:
+      theButtons->hide();
+      statusDuringConnectionTest->setPlainText(L("ConnectionTest_CanWarningWithOBD"));
+      if (mdm) mdm->additionalOBDdiagnosis = true;
+      break;
+    case kStageCanWithoutExtendedAddressNoEngine:
+      theButtons->show();
+      statusDuringConnectionTest->setPlainText(L("ConnectionTest_CanWarning") +
+                                               QString("\n\nWIFI: >%1<").arg(ssidText()));
+      pleaseWaitL->setPlainText("");
+      diagnose_btnTV->setPlainText(L("Keine BMW spezifische, aber eventuell mit Standard OBD"));
+      for (auto [button, text] : {std::pair{coding_btn, coding_btnTV}, std::pair{parameter_btn, parameter_btnTV}}) {
+        setButtonEnabled(button, false);
+        text->setPlainText(noConnection);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void ProgressDialogDuringConnectionTest_F::theHomeBtnTapped() {
+  if (delegate_) delegate_->progressDialogDuringConnectionTest_F_VCDidFinish();
+}
+
+void ProgressDialogDuringConnectionTest_F::openFollowingScreen(const char*) {
+  // The diagnosis, coding and monitoring screens are not part of this program yet.
+  AlertView::show(this, L("Information"), L("Diese Funktion ist noch nicht verfügbar."), {L("OK")}, 1);
+}
+
+void ProgressDialogDuringConnectionTest_F::theDiagnoseBtnTapped() { openFollowingScreen("Diagnosis_Screen"); }
+void ProgressDialogDuringConnectionTest_F::theCodingBtnTapped() { openFollowingScreen("Coding_Screen"); }
+void ProgressDialogDuringConnectionTest_F::theParameterBtnTapped() {
+  openFollowingScreen("SelectParameter_Screen");
+}
+
+}  // namespace torvex

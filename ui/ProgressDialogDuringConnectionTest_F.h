@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+#include "link/LinkHooks.h"
+#include "ui/kit/Controls.h"
+#include "ui/kit/Screen.h"
+
+namespace torvex {
+
+// Connection-test stages.
+inline constexpr int kStageNoConnection = 0;
+inline constexpr int kStageEngineIdentified = 1;
+inline constexpr int kStageNoEngineAnswer = 2;
+inline constexpr int kStageProgressStep = 3;
+inline constexpr int kStageCanWithoutExtendedAddress = 4;
+inline constexpr int kStageCanWithoutExtendedAddressNoEngine = 5;
+
+class ProgressDialogDuringConnectionTest_F;
+
+// What the presenting screen answers.
+class ConnectionTestDialogDelegate {
+ public:
+  virtual ~ConnectionTestDialogDelegate() = default;
+  virtual void progressDialogDuringConnectionTest_F_VCDidFinish() = 0;
+};
+
+// The dialog of one connection test: while the link connects and identification runs it shows
+// what happens; at the end the outcome, with buttons back home and on to diagnosis, coding and
+// monitoring as the outcome allows. The test's link and worker report to this very dialog.
+class ProgressDialogDuringConnectionTest_F : public Screen {
+  Q_OBJECT
+
+ public:
+  explicit ProgressDialogDuringConnectionTest_F(ConnectionTestDialogDelegate* delegate,
+                                                QWidget* parent = nullptr);
+
+  // The sink this test's link and identification worker send their stages to.
+  std::shared_ptr<ConnectionTestProgressSink> sink() const { return sink_; }
+
+  void viewWillAppear() override;
+  void refreshScreen();
+  // Shows a stage; unknown numbers are ignored (main thread).
+  void prepareProgressDialogDuringConnectionTest(int stage);
+
+  void theHomeBtnTapped();
+  void theDiagnoseBtnTapped();
+  void theCodingBtnTapped();
+  void theParameterBtnTapped();
+
+  TextView* statusDuringConnectionTest;
+  TextView* pleaseWaitL;
+  ActivityIndicator* activityIndicator;
+  QWidget* theButtons;
+  QPushButton* ok_btnBtn;
+  TextView* ok_btnTV;
+  QPushButton* diagnose_btnBtn;
+  TextView* diagnose_btnTV;
+  QPushButton* coding_btn;
+  TextView* coding_btnTV;
+  QPushButton* parameter_btn;
+  TextView* parameter_btnTV;
+
+ private:
+  class Sink;
+  void setButtonEnabled(QPushButton* button, bool enabled);
+  // Opens a screen reached from the dialog (the screens of later operations).
+  void openFollowingScreen(const char* name);
+
+  ConnectionTestDialogDelegate* delegate_;
+  std::shared_ptr<ConnectionTestProgressSink> sink_;
+};
+
+}  // namespace torvex
