@@ -1,0 +1,294 @@
+// The fault tables of the variant builders against the facts they are built from: counts,
+// code widths, first and last pairs, blocks of new text numbers, given pairs and derivations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "VariantTestSupport.h"
+
+namespace torvex {
+namespace {
+
+using test::builderDef;
+using test::builtBuilders;
+using test::VariantFixture;
+using Pairs = std::vector<variants::FaultPair>;
+
+constexpr int kNone = -1;
+
+struct Frame {
+  int builder, id;
+  int pairs, entries, width;
+  int firstCode, firstText, lastCode, lastText;
+  int newLo, newHi;  // block of first-used numbers, kNone when the builder brings none
+  int regularRows, multiframeRows;
+};
+
+// clang-format off
+const Frame kFrames[] = {
+    {0, 952, 367, 367, 3, 0x020000, 0, 0xFFFFFF, 366, 0, 366, 0, 0},
+    {1, 1, 78, 78, 2, 0x9C5E, 361, 0xFFFF, 366, 367, 434, 0, 0},
+    {2, 2, 57, 57, 2, 0x9C5E, 361, 0xFFFF, 366, 435, 483, 0, 0},
+    {3, 3, 48, 48, 2, 0xC904, 361, 0xFFFF, 366, 484, 528, 0, 0},
+    {4, 295, 46, 46, 2, 0xA128, 529, 0xFFFF, 366, 529, 551, 0, 0},
+    {5, 4, 9, 9, 2, 0x9328, 552, 0xFFFF, 560, 552, 560, 0, 0},
+    {6, 5, 87, 87, 1, 0x00, 561, 0xFFFF, 560, 561, 646, 0, 0},
+    {7, 6, 152, 152, 2, 0x93A8, 361, 0xFFFF, 366, 647, 791, 0, 0},
+    {8, 919, 555, 555, 3, 0x020100, 792, 0xFFFFFF, 366, 792, 1333, 0, 0},
+    {9, 7, 117, 117, 2, 0x93A8, 361, 0xFFFF, 366, 1334, 1415, 0, 0},
+    {10, 8, 85, 85, 2, 0x93A8, 361, 0xFFFF, 560, 1416, 1496, 0, 0},
+    {11, 9, 98, 98, 2, 0x93A8, 1497, 0xFFFF, 560, 1497, 1592, 0, 0},
+    {12, 10, 58, 58, 2, 0x93A8, 1497, 0xFFFF, 560, 1593, 1638, 0, 0},
+    {13, 11, 102, 102, 2, 0x94A8, 1497, 0xFFFF, 366, 1639, 1724, 0, 0},
+    {14, 963, 69, 69, 3, 0x020200, 0, 0xFFFFFF, 366, 1725, 1789, 0, 0},
+    {15, 297, 16, 16, 2, 0x9E28, 1790, 0xFFFF, 366, 1790, 1800, 0, 0},
+    {16, 12, 100, 100, 2, 0x9528, 1497, 0xFFFF, 366, 1801, 1837, 0, 0},
+    {17, 13, 100, 100, 2, 0x95A8, 1497, 0xFFFF, 366, 1838, 1839, 0, 0},
+    {18, 967, 38, 38, 3, 0x800800, 1840, 0xFFFFFF, 366, 1840, 1870, 0, 0},
+    {19, 14, 78, 78, 2, 0x9628, 1497, 0xFFFF, 366, 1871, 1881, 0, 0},
+    {20, 15, 78, 78, 2, 0x96A8, 1497, 0xFFFF, 366, 1882, 1884, 0, 0},
+    {21, 983, 106, 106, 3, 0x020600, 0, 0xFFFFFF, 366, 1885, 1985, 0, 0},
+    {22, 965, 82, 82, 3, 0x020600, 0, 0xFFFFFF, 366, 1986, 2035, 0, 0},
+    {23, 16, 75, 75, 2, 0x9728, 1497, 0xFFFF, 366, 2036, 2043, 0, 0},
+    {24, 17, 13, 13, 1, 0x88, 2044, 0x07, 2055, 2044, 2055, 0, 0},
+    {25, 18, 5, 5, 1, 0x01, 568, 0x05, 2059, 2056, 2059, 0, 0},
+    {26, 19, 82, 82, 2, 0x97A8, 1497, 0xFFFF, 366, 2060, 2069, 0, 0},
+    {27, 20, 71, 71, 2, 0x9828, 1497, 0xFFFF, 366, kNone, kNone, 0, 0},
+    {28, 971, 52, 52, 3, 0x021000, 0, 0xFFFFFF, 366, 2070, 2119, 0, 0},
+    {29, 21, 40, 40, 1, 0x00, 361, 0xFFFF, 366, 2120, 2155, 0, 0},
+    {30, 22, 50, 50, 1, 0x64, 361, 0xFFFF, 366, 2156, 2203, 0, 0},
+    {31, 23, 63, 63, 1, 0x64, 361, 0xFFFF, 366, 2204, 2216, 0, 0},
+    {32, 24, 62, 62, 2, 0x0100, 2217, 0x0000, 2274, 2217, 2274, 77, 0},
+    {33, 26, 400, 400, 2, 0x3E90, 361, 0xFFFF, 2274, 2275, 2450, 83, 0},
+    {34, 27, 532, 532, 2, 0x3E90, 361, 0x0000, 2692, 2451, 2692, 72, 0},
+    {35, 28, 550, 550, 2, 0x3E90, 361, 0xFFFF, 2274, 2693, 2839, 72, 0},
+    {36, 29, 493, 493, 2, 0x3E90, 361, 0xFFFF, 2274, 2840, 2866, 72, 0},
+    {37, 30, 487, 487, 2, 0x3E90, 361, 0xFFFF, 2274, 2867, 2867, 73, 0},
+    {38, 31, 549, 549, 2, 0x3E90, 361, 0xFFFF, 2274, kNone, kNone, 72, 0},
+    {39, 32, 558, 558, 2, 0x3E90, 361, 0xFFFF, 2274, 2868, 2879, 72, 0},
+    {40, 33, 628, 628, 2, 0x3E90, 361, 0xFFFF, 2274, 2880, 3067, 75, 0},
+    {41, 34, 648, 648, 2, 0x3E90, 361, 0xFFFF, 2274, 3068, 3088, 70, 0},
+    {42, 35, 550, 550, 2, 0x3E90, 361, 0xFFFF, 2274, kNone, kNone, 72, 0},
+    {43, 36, 601, 601, 2, 0x3E90, 361, 0xFFFF, 2274, 3089, 3137, 71, 0},
+    {44, 37, 601, 601, 2, 0x3E90, 361, 0xFFFF, 2274, kNone, kNone, 0, 0},
+    {45, 38, 672, 672, 2, 0x3E90, 361, 0xFFFF, 2274, 3138, 3272, 92, 0},
+    {46, 39, 861, 861, 2, 0x3E90, 361, 0xFFFF, 2274, 3273, 3342, 69, 0},
+    {47, 40, 738, 738, 2, 0x3E90, 361, 0xFFFF, 2274, 3343, 3409, 65, 0},
+    {48, 43, 1028, 1028, 2, 0x3E90, 361, 0xFFFF, 2274, 3410, 3458, 87, 0},
+    {49, 44, 803, 803, 2, 0x3E90, 3459, 0xFFFF, 2274, 3459, 3488, 65, 0},
+    {50, 45, 905, 905, 2, 0x3E90, 361, 0xFFFF, 2274, 3489, 3563, 63, 0},
+};
+// clang-format on
+
+bool isAllOnes(int32_t code) { return code == 0xFFFF || code == 0xFFFFFF; }
+
+TEST(VariantFaultTables, EachBuilderMatchesItsFrame) {
+  VariantFixture f;
+  std::set<int> seen;
+  int highest = -1;
+  int next = 0;
+  for (const Frame& fr : kFrames) {
+    if (fr.builder >= builtBuilders()) continue;
+    SCOPED_TRACE("builder " + std::to_string(fr.builder));
+    ASSERT_EQ(fr.builder, next++);
+    const auto* def = builderDef(fr.builder);
+    ASSERT_EQ(def->id, fr.id);
+    const Pairs pairs(def->faults.begin(), def->faults.end());
+    ASSERT_EQ(static_cast<int>(pairs.size()), fr.pairs);
+    const ECUVariant* v = f.variant(fr.id);
+    EXPECT_EQ(static_cast<int>(v->fehlerEintraege.size()), fr.entries);
+    EXPECT_EQ(pairs.front().code, fr.firstCode);
+    EXPECT_EQ(pairs.front().text, fr.firstText);
+    EXPECT_EQ(pairs.back().code, fr.lastCode);
+    EXPECT_EQ(pairs.back().text, fr.lastText);
+    int32_t widest = 0;
+    for (const auto& [code, text] : v->fehlerEintraege)
+      if (!isAllOnes(code)) widest = std::max(widest, code);
+    EXPECT_EQ(widest <= 0xFF ? 1 : widest <= 0xFFFF ? 2 : 3, fr.width);
+    // the block of new numbers, in order of first use
+    int lo = kNone, hi = kNone;
+    for (const auto& pair : pairs)
+      if (seen.insert(pair.text).second) {
+        EXPECT_EQ(pair.text, highest + 1);
+        highest = pair.text;
+        if (lo == kNone) lo = pair.text;
+        hi = pair.text;
+      }
+    EXPECT_EQ(lo, fr.newLo);
+    EXPECT_EQ(hi, fr.newHi);
+    EXPECT_EQ(static_cast<int>(v->parameterList.size()), fr.regularRows);
+    EXPECT_EQ(static_cast<int>(v->parameterListOnlyForMultiframeCapableConnection.size()), fr.multiframeRows);
+  }
+}
+
+struct Row {
+  int id;
+  int32_t code;
+  int text;  // kNone: the table has no entry for the code
+};
+
+// clang-format off
+const Row kGivenRows[] = {
+    {952, 0x020000, 0}, {952, 0x02FF00, 1}, {952, 0xFFFFFF, 366},
+    {919, 0x020100, 792}, {919, 0x02FF01, 793}, {919, 0x930900, 794}, {919, 0x930A1D, 1079},
+    {963, 0x020200, 0}, {963, 0x02FF02, 1725}, {983, 0x020600, 0}, {983, 0x02FF06, 1885},
+    {971, 0x021000, 0}, {971, 0x02FF10, 2070}, {967, 0x020400, 0}, {967, 0x02FF04, 1725},
+    {965, 0x020600, 0}, {965, 0x02FF06, kNone},
+    {1, 0xA6E7, 0}, {2, 0xA6E7, 0}, {295, 0xA6E7, 0}, {3, 0x93E7, 0}, {17, 0x0E, 0},
+    {3, 0x93A8, 488}, {3, 0x93D0, 528},
+    {4, 0xFFFF, 560}, {17, 0xFF, kNone}, {17, 0xFFFF, kNone}, {17, 0x07, 2055},
+    {18, 0x01, 568}, {18, 0x02, 2056}, {18, 0x03, 2057}, {18, 0x04, 2058}, {18, 0x05, 2059},
+    {18, 0x06, kNone}, {18, 0x00, kNone},
+    {21, 0x00, 361}, {21, 0xFFFF, 366}, {21, 0x25, 2133}, {21, 0x46, 2133},
+    {27, 0x0000, 2692}, {27, 0xFFFF, kNone}, {24, 0xFFFF, kNone}, {24, 0x0000, 2274},
+    {24, 0x0180, 2222}, {24, 0x0191, 2224}, {24, 0x0700, 2240}, {24, 0x1110, 2242},
+    {24, 0x0100, 2217}, {24, 0x1A0E, 2253}, {24, 0x2800, 1168},
+    {31, 0x3FA0, 2300}, {31, 0x3FA3, 2300}, {32, 0x3FA0, 2300}, {32, 0x3FA3, 2300},
+    {45, 0x3E95, 3089}, {45, 0x3E97, 3089}, {45, 0x4660, 157}, {45, 0x4661, 157},
+    {45, 0x3EC7, 2695}, {45, 0x3FB6, 2695}, {45, 0x4DF8, 3563},
+    {45, 0xCD87, 2839}, {45, 0xCD8B, 2429}, {45, 0xCD8F, 2889},
+};
+// clang-format on
+
+TEST(VariantFaultTables, GivenRowsAndAbsentCodes) {
+  VariantFixture f;
+  for (const Row& r : kGivenRows) {
+    const ECUVariant* v = f.variant(r.id);
+    if (!v) continue;  // builder not in the table yet
+    auto it = v->fehlerEintraege.find(r.code);
+    if (r.text == kNone) {
+      EXPECT_EQ(it, v->fehlerEintraege.end()) << r.id << " " << std::hex << r.code;
+    } else {
+      ASSERT_NE(it, v->fehlerEintraege.end()) << r.id << " " << std::hex << r.code;
+      EXPECT_EQ(it->second, r.text) << r.id << " " << std::hex << r.code;
+    }
+  }
+}
+
+Pairs pairsOf(int builder) {
+  const auto* def = builderDef(builder);
+  return Pairs(def->faults.begin(), def->faults.end());
+}
+bool samePairs(const Pairs& a, const Pairs& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& x, auto& y) {
+           return x.code == y.code && x.text == y.text;
+         });
+}
+
+TEST(VariantFaultTables, ControlUnitTablesFollowTheirRules) {
+  ASSERT_GE(builtBuilders(), 29);
+  // all-ones codes end a table and stand nowhere else; text 0 on exactly one ordinary code in 19
+  int withZero = 0;
+  for (int n = 0; n <= 28; ++n) {
+    Pairs p = pairsOf(n);
+    int zeros = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+      if (isAllOnes(p[i].code)) {
+        EXPECT_EQ(i + 1, p.size()) << "builder " << n;
+        EXPECT_NE(p[i].text, 361) << "builder " << n;
+      }
+      if (p[i].text == 0 && !isAllOnes(p[i].code)) ++zeros;
+    }
+    EXPECT_LE(zeros, 1) << "builder " << n;
+    withZero += zeros;
+  }
+  EXPECT_EQ(withZero, 19);
+  // satellite bands: the first 52 codes of each band carry the same texts
+  const int satellites[][2] = {{16, 0x03}, {17, 0x04}, {19, 0x05}, {20, 0x06}, {23, 0x07}, {26, 0x08}, {27, 0x09}};
+  const Pairs head12 = pairsOf(16);
+  for (const auto& [builder, address] : satellites) {
+    Pairs p = pairsOf(builder);
+    int32_t base = 0x9528 + 0x80 * (address - 0x03);
+    for (int k = 0; k < 52; ++k) {
+      EXPECT_EQ(p[k].code, base + k);
+      int expected = k == 36 ? (builder == 16 ? 1802 : 1662) : head12[k].text;
+      EXPECT_EQ(p[k].text, expected) << "builder " << builder << " offset " << k;
+    }
+    for (const auto& pair : p) {
+      if (!isAllOnes(pair.code)) {
+        EXPECT_TRUE(pair.code >= base && pair.code < base + 128);
+      }
+    }
+  }
+  EXPECT_EQ(head12[0].text, 1497);
+  EXPECT_EQ(head12[23].text, 1801);
+  EXPECT_EQ(head12[51].text, 1677);
+  // the codes of these tables go down at least once
+  for (int n : {1, 2, 3, 6, 8, 10, 16, 18, 22, 24}) {
+    Pairs p = pairsOf(n);
+    bool down = false;
+    for (size_t i = 1; i < p.size(); ++i) down |= p[i].code < p[i - 1].code;
+    EXPECT_TRUE(down) << "builder " << n;
+  }
+}
+
+TEST(VariantFaultTables, FirstEngineTablesFollowTheirRules) {
+  ASSERT_GE(builtBuilders(), 51);
+  VariantFixture f;
+  // variant 23 holds variant 22's pairs and 13 codes more
+  const auto& t22 = f.variant(22)->fehlerEintraege;
+  const auto& t23 = f.variant(23)->fehlerEintraege;
+  for (const auto& [code, text] : t22) EXPECT_EQ(t23.at(code), text);
+  for (int32_t code : {0x97, 0x98, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0, 0xA5, 0xA6, 0xA9, 0xAA, 0xAB})
+  {
+    EXPECT_EQ(t22.count(code), 0u);
+    EXPECT_EQ(t23.count(code), 1u);
+  }
+  // copies: 35 of 28, 37 of 36
+  EXPECT_TRUE(samePairs(pairsOf(42), pairsOf(35)));
+  EXPECT_TRUE(samePairs(pairsOf(44), pairsOf(43)));
+  EXPECT_EQ(f.variant(35)->parameterList.size(), f.variant(28)->parameterList.size());
+  // frame of the 18 tables of variants 26 to 45
+  std::map<int32_t, std::set<int>> textsOfCommonCode;
+  std::map<int32_t, int> tablesWithCode;
+  const std::map<int, int32_t> highestOrdinary = {{26, 0x4B90}, {28, 0x4D73}, {30, 0x4D73}, {31, 0x4D73},
+                                                   {35, 0x4D73}, {45, 0x4DF8}};
+  for (int n = 33; n <= 50; ++n) {
+    Pairs p = pairsOf(n);
+    int id = builderDef(n)->id;
+    const auto& table = f.variant(id)->fehlerEintraege;
+    int32_t high = 0;
+    for (size_t i = 1; i < p.size(); ++i) {
+      if (p[i].code < 0xCD00 && p[i].code != 0) {
+        EXPECT_GT(p[i].code, p[i - 1].code) << id;
+        high = p[i].code;
+      }
+      if (p[i].text == 2274) {
+        EXPECT_EQ(p[i].code, 0xFFFF);
+      }
+    }
+    auto it = highestOrdinary.find(id);
+    EXPECT_EQ(high, it == highestOrdinary.end() ? 0x4DF3 : it->second) << id;
+    EXPECT_EQ(table.count(0xCD87), 1u);
+    EXPECT_EQ(table.count(0xCD8B), id == 26 || id == 39 || id == 43 ? 0u : 1u) << id;
+    EXPECT_EQ(table.count(0xCD8F), id == 33 || id == 34 || id == 38 || id == 44 || id == 45 ? 1u : 0u) << id;
+    EXPECT_EQ(table.at(0x40E0), 565);
+    for (const auto& [code, text] : table) {
+      ++tablesWithCode[code];
+      textsOfCommonCode[code].insert(text);
+    }
+  }
+  int common = 0;
+  for (const auto& [code, count] : tablesWithCode)
+    if (count == 18) {
+      ++common;
+      if (code != 0x40E0) {
+        EXPECT_GT(textsOfCommonCode[code].size(), 1u) << std::hex << code;
+      }
+    }
+  EXPECT_EQ(common, 285);
+  // variant 45's numbers
+  const auto& t45 = f.variant(45)->fehlerEintraege;
+  int on2695 = 0, lowest = 1 << 30;
+  for (const auto& [code, text] : t45) {
+    on2695 += text == 2695;
+    if (code != 0xFFFF) lowest = std::min(lowest, text);
+  }
+  EXPECT_EQ(on2695, 18);
+  EXPECT_EQ(lowest, 157);
+}
+
+}  // namespace
+}  // namespace torvex
