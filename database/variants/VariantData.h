@@ -36,6 +36,10 @@ struct VariantDef {
   int32_t idMsgIndex, fRMsgIndex, fCMsgIndex;
 };
 
+// Fault tables that a builder of another slice repeats pair for pair.
+extern const FaultPair kSharedFaults45[905];  // variant 45, repeated by variant 96
+extern const FaultPair kSharedFaults71[415];  // variant 71, repeated by variant 307
+
 // The builders, in slices of consecutive builder numbers.
 std::span<const VariantDef> buildersControlUnits00to10();  // builders 0 to 28
 std::span<const VariantDef> buildersFirstEngines();        // builders 29 to 50

@@ -196,5 +196,54 @@ TEST(EngineVariants, PetrolTablesDeriveFromEachOther) {
   }
 }
 
+TEST(EngineVariants, LaterEngineTablesRepeatOrDeriveFromEarlierOnes) {
+  if (builtBuilders() < 113) GTEST_SKIP();
+  VariantFixture f;
+  auto samePairs = [](int a, int b) {
+    const auto x = builderDef(a)->faults, y = builderDef(b)->faults;
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i)
+      if (x[i].code != y[i].code || x[i].text != y[i].text) return false;
+    return true;
+  };
+  EXPECT_TRUE(samePairs(79, 80));   // 307 repeats 71
+  EXPECT_TRUE(samePairs(81, 82));   // 308 repeats 72
+  EXPECT_TRUE(samePairs(93, 94));   // 80 repeats 79
+  EXPECT_TRUE(samePairs(50, 111));  // 96 repeats 45
+  Diff d = diff(tableOf(f, 95), tableOf(f, 97));
+  EXPECT_EQ(d.changed, (std::set<int32_t>{0x2712}));
+  EXPECT_TRUE(d.onlyA.empty() && d.onlyB.empty());
+  // 310 is 77 without its all-ones entry and with four other numbers
+  d = diff(tableOf(f, 77), tableOf(f, 310));
+  EXPECT_EQ(d.onlyA, (std::set<int32_t>{0xFFFF}));
+  EXPECT_EQ(d.changed, (std::set<int32_t>{0x278D, 0x279A, 0x279B, 0x279C}));
+  // 73 gives 58 codes twice; none of the replaced first numbers is left in the table
+  const auto faults73 = builderDef(83)->faults;
+  std::map<int32_t, int32_t> firstNumber;
+  std::set<int32_t> twice;
+  for (const auto& pair : faults73)
+    if (!firstNumber.emplace(pair.code, pair.text).second) twice.insert(pair.code);
+  EXPECT_EQ(twice.size(), 58u);
+  std::set<int32_t> texts73;
+  for (const auto& [code, text] : tableOf(f, 73)) texts73.insert(text);
+  for (int32_t code : twice) EXPECT_EQ(texts73.count(firstNumber[code]), 0u) << std::hex << code;
+  // 79, 80 and 81 hold 78's codes; 89 holds 77's codes
+  for (int id : {79, 80, 81}) {
+    Diff k = diff(tableOf(f, 78), tableOf(f, id));
+    EXPECT_TRUE(k.onlyA.empty() && k.onlyB.empty()) << id;
+  }
+  d = diff(tableOf(f, 77), tableOf(f, 89));
+  EXPECT_TRUE(d.onlyA.empty() && d.onlyB.empty());
+  EXPECT_EQ(d.changed.size(), 18u);
+  // variants of the second global engine ECU, and the unlinked 87
+  ASSERT_EQ(f.engineECUs[1]->ECUVariants.size(), 2u);
+  EXPECT_EQ(f.engineECUs[1]->ECUVariants[0]->id, 96);
+  EXPECT_EQ(f.engineECUs[1]->ECUVariants[1]->id, 97);
+  EXPECT_EQ(f.variant(96)->getGroupID(), 0x13);
+  EXPECT_EQ(f.variant(87)->getGroupID(), -1);
+  for (const ECU* ecu : f.engineECUs)
+    for (const ECUVariant* v : ecu->ECUVariants) EXPECT_NE(v->id, 87);
+}
+
 }  // namespace
 }  // namespace torvex

@@ -152,6 +152,112 @@ TEST(VariantFaultTables, EachBuilderMatchesItsFrame) {
   }
 }
 
+// The member tables of builders 80 on: entries (and pairs given), code width, lowest and highest
+// code other than the all-ones code, lowest and highest text number among those codes, the
+// all-ones entry, the block of new numbers and the parameter rows by list.
+struct Member {
+  int builder, id;
+  int entries, pairs, width;
+  int codeLo, codeHi, textLo, textHi;
+  int allOnesCode, allOnesText;  // kNone: no all-ones entry
+  int newLo, newHi;
+  int regularRows, multiframeRows;
+  int link;  // -1 none, 0 or 1: position in the list of global engine ECUs
+};
+
+// clang-format off
+const Member kMembers[] = {
+    {80, 307, 415, 415, 2, 0x2710, 0x30BB, 565, 6131, kNone, kNone, kNone, kNone, 0, 0, 0},
+    {81, 72, 454, 454, 2, 0x2710, 0x30BB, 6132, 6585, kNone, kNone, 6132, 6585, 0, 0, 0},
+    {82, 308, 454, 454, 2, 0x2710, 0x30BB, 6132, 6585, kNone, kNone, kNone, kNone, 0, 0, 0},
+    {83, 73, 1210, 1268, 2, 0x2710, 0xCDAC, 361, 7706, 0xFFFF, 366, 6586, 7706, 0, 0, 0},
+    {84, 74, 535, 536, 2, 0x2712, 0xCDAC, 361, 7840, 0xFFFF, 560, 7707, 7840, 59, 0, 0},
+    {85, 75, 205, 205, 2, 0x29CC, 0xCDAC, 5269, 7843, 0xFFFF, 560, 7841, 7843, 61, 0, 0},
+    {86, 309, 690, 690, 2, 0x0000, 0xCDBD, 7844, 8508, kNone, kNone, 7844, 8508, 0, 0, 0},
+    {87, 790, 675, 675, 2, 0x0000, 0xCDBD, 7844, 8572, kNone, kNone, 8509, 8572, 0, 0, 0},
+    {88, 791, 761, 761, 2, 0x0000, 0xCDBA, 7844, 8634, kNone, kNone, 8573, 8634, 0, 0, 0},
+    {89, 76, 321, 321, 2, 0x2710, 0xCDC3, 560, 8933, 0xFFFF, 560, 8635, 8933, 0, 0, 0},
+    {90, 77, 353, 353, 2, 0x2710, 0xCDC3, 0, 9245, 0xFFFF, 366, 8934, 9245, 0, 0, 0},
+    {91, 310, 352, 352, 2, 0x2710, 0xCDC3, 0, 9248, kNone, kNone, 9246, 9248, 0, 0, 0},
+    {92, 78, 97, 97, 1, 0x00, 0xFF, 4271, 9340, 0xFFFF, 560, 9249, 9340, 0, 0, 0},
+    {93, 79, 97, 97, 1, 0x00, 0xFF, 4271, 9343, 0xFFFF, 560, 9341, 9343, 0, 0, 0},
+    {94, 80, 97, 97, 1, 0x00, 0xFF, 4271, 9343, 0xFFFF, 560, kNone, kNone, 0, 0, 0},
+    {95, 81, 97, 97, 1, 0x00, 0xFF, 4271, 9351, 0xFFFF, 560, 9344, 9351, 0, 0, 0},
+    {96, 82, 104, 104, 1, 0x00, 0xFF, 2122, 9433, 0xFFFF, 366, 9352, 9433, 0, 0, 0},
+    {97, 83, 149, 149, 1, 0x00, 0xFA, 2492, 9579, 0xFFFF, 560, 9434, 9579, 0, 0, 0},
+    {98, 84, 170, 170, 1, 0x00, 0xFA, 361, 9713, 0xFFFF, 560, 9580, 9713, 59, 0, 0},
+    {99, 85, 319, 319, 2, 0x0000, 0xCDA9, 1567, 9975, kNone, kNone, 9714, 9975, 59, 0, 0},
+    {100, 86, 347, 347, 2, 0x0000, 0xCDD7, 167, 10158, 0xFFFF, 366, 9976, 10158, 89, 387, 0},
+    {101, 87, 320, 320, 2, 0x0000, 0xCE04, 2120, 10260, kNone, kNone, 10159, 10260, 0, 369, -1},
+    {102, 312, 563, 563, 2, 0x0000, 0xCDC3, 2120, 10443, kNone, kNone, 10261, 10443, 0, 0, 0},
+    {103, 88, 226, 226, 1, 0x01, 0xE9, 3160, 10656, 0xFFFF, 560, 10444, 10656, 60, 0, 0},
+    {104, 89, 353, 353, 2, 0x2710, 0xCDC3, 0, 10671, 0xFFFF, 366, 10657, 10671, 0, 0, 0},
+    {105, 90, 232, 232, 2, 0x0000, 0xCD8F, 565, 10693, 0xFFFF, 366, 10672, 10693, 0, 0, 0},
+    {106, 91, 306, 306, 2, 0x0000, 0xCDAF, 167, 10858, 0xFFFF, 560, 10694, 10858, 84, 427, 0},
+    {107, 92, 399, 399, 2, 0x0000, 0xCDC3, 361, 11255, 0xFFFF, 366, 10859, 11255, 31, 420, 0},
+    {108, 93, 306, 306, 2, 0x0000, 0xEA74, 5147, 11306, 0xFFFF, 366, 11256, 11306, 62, 0, 0},
+    {109, 94, 277, 277, 2, 0x0000, 0xCDFA, 361, 11333, 0xFFFF, 366, 11307, 11333, 61, 0, 0},
+    {110, 95, 284, 284, 2, 0x2712, 0xCDCB, 5052, 11466, 0xFFFF, 366, 11334, 11466, 63, 0, 0},
+    {111, 96, 905, 905, 2, 0x3E90, 0xCD8F, 157, 3563, 0xFFFF, 2274, kNone, kNone, 0, 0, 1},
+    {112, 97, 284, 284, 2, 0x2712, 0xCDCB, 361, 11466, 0xFFFF, 366, kNone, kNone, 0, 0, 1},
+    // MEMBERS-113
+};
+// clang-format on
+
+TEST(VariantFaultTables, EachLaterBuilderMatchesItsMemberTableRow) {
+  VariantFixture f;
+  std::set<int> seen;
+  int highest = -1;
+  for (int n = 0; n < std::min(80, builtBuilders()); ++n)
+    for (const auto& pair : builderDef(n)->faults) {
+      seen.insert(pair.text);
+      highest = std::max(highest, pair.text);
+    }
+  int next = 80;
+  for (const Member& m : kMembers) {
+    if (m.builder >= builtBuilders()) continue;
+    SCOPED_TRACE("builder " + std::to_string(m.builder));
+    ASSERT_EQ(m.builder, next++);
+    const auto* def = builderDef(m.builder);
+    ASSERT_EQ(def->id, m.id);
+    EXPECT_EQ(def->ecuLink, m.link);
+    EXPECT_EQ(static_cast<int>(def->faults.size()), m.pairs);
+    const ECUVariant* v = f.variant(m.id);
+    EXPECT_EQ(static_cast<int>(v->fehlerEintraege.size()), m.entries);
+    int codeLo = 1 << 30, codeHi = -1, textLo = 1 << 30, textHi = -1, allOnes = kNone, allOnesText = kNone;
+    for (const auto& [code, text] : v->fehlerEintraege) {
+      if (isAllOnes(code)) {
+        allOnes = code;
+        allOnesText = text;
+        continue;
+      }
+      codeLo = std::min(codeLo, code);
+      codeHi = std::max(codeHi, code);
+      textLo = std::min(textLo, text);
+      textHi = std::max(textHi, text);
+    }
+    EXPECT_EQ(codeHi <= 0xFF ? 1 : codeHi <= 0xFFFF ? 2 : 3, m.width);
+    EXPECT_EQ(codeLo, m.codeLo);
+    EXPECT_EQ(codeHi, m.codeHi);
+    EXPECT_EQ(textLo, m.textLo);
+    EXPECT_EQ(textHi, m.textHi);
+    EXPECT_EQ(allOnes, m.allOnesCode);
+    EXPECT_EQ(allOnesText, m.allOnesText);
+    int lo = kNone, hi = kNone;
+    for (const auto& pair : def->faults)
+      if (seen.insert(pair.text).second) {
+        EXPECT_EQ(pair.text, highest + 1);
+        highest = pair.text;
+        if (lo == kNone) lo = pair.text;
+        hi = pair.text;
+      }
+    EXPECT_EQ(lo, m.newLo);
+    EXPECT_EQ(hi, m.newHi);
+    EXPECT_EQ(static_cast<int>(v->parameterList.size()), m.regularRows);
+    EXPECT_EQ(static_cast<int>(v->parameterListOnlyForMultiframeCapableConnection.size()), m.multiframeRows);
+  }
+}
+
 struct Row {
   int id;
   int32_t code;
@@ -238,6 +344,72 @@ const Row kGivenRows[] = {
     {71, 0xFFFF, kNone}, {71, 0x2711, 5791}, {71, 0x2718, 6017}, {71, 0x30B9, 6129}, {71, 0x30BA, 6130},
     {71, 0x2A6C, 5913}, {71, 0x2A6F, 5913}, {71, 0x2D72, 5913}, {71, 0x2B1D, 2779}, {71, 0x2B43, 2779},
     {71, 0x2E30, 565}, {71, 0x2E33, 565}, {71, 0x2733, 6021}, {71, 0x2736, 6021}, {71, 0x2712, kNone},
+    {307, 0x2710, 5791}, {307, 0x2711, 5791}, {307, 0x2718, 6017}, {307, 0x30BB, 6131}, {307, 0x2A6C, 5913},
+    {307, 0xFFFF, kNone},
+    {72, 0x2710, 6132}, {72, 0x2711, 6133}, {72, 0x2718, 6134}, {72, 0x30BB, 6585}, {72, 0xFFFF, kNone},
+    {308, 0x2718, 6134}, {308, 0x30BB, 6585},
+    {73, 0x2710, 361}, {73, 0x2711, 6586}, {73, 0x2FA8, 6132}, {73, 0x30EF, 7628}, {73, 0x30F1, 6449},
+    {73, 0x29CC, 7629}, {73, 0xCDAC, 7706}, {73, 0xFFFF, 366}, {73, 0x2BC6, 7346}, {73, 0x30B6, 6825},
+    {73, 0x28F1, 6825}, {73, 0x30B8, 6828}, {73, 0x28F4, 6828}, {73, 0x2E97, 5616}, {73, 0x2F50, 5721},
+    {74, 0x2F0D, 7766}, {74, 0x27FB, 7766}, {74, 0x2981, 7766}, {74, 0x27CD, 7755}, {74, 0x27CE, 5576},
+    {74, 0x2D0F, 5568}, {74, 0x2D12, 5567}, {74, 0xFFFF, 560}, {74, 0x2712, 361}, {74, 0x29CC, 7720},
+    {74, 0x274E, 7720}, {74, 0x2729, 5484}, {74, 0x29E6, 5484}, {74, 0x29E5, 7709}, {74, 0x2A12, 7836},
+    {74, 0x2B9D, 7840}, {74, 0x2B70, 7650}, {74, 0x281E, 7650}, {74, 0x28D8, 5377}, {74, 0x281D, kNone},
+    {74, 0x2BB6, kNone}, {74, 0x2FB2, kNone},
+    {75, 0x2D0F, 5568}, {75, 0x2D12, 7841}, {75, 0x2D32, 7842}, {75, 0x2D78, 7843}, {75, 0xFFFF, 560},
+    {309, 0x0000, 7844}, {309, 0x2710, 7845}, {309, 0x278E, 7851}, {309, 0x2779, 7851}, {309, 0x278F, 7850},
+    {309, 0x2778, 7850}, {309, 0xCD85, 8441}, {309, 0x3BC8, 8441}, {309, 0xCD86, 8440}, {309, 0x3BC7, 8440},
+    {309, 0xCDBD, 8508}, {309, 0xFFFF, kNone}, {309, 0x303E, 8155}, {309, 0x3844, 8385}, {309, 0x3858, 8388},
+    {309, 0x3219, 8195},
+    {790, 0x0000, 7844}, {790, 0x303E, 8556}, {790, 0x3394, 8557}, {790, 0x3399, 8560}, {790, 0x38A8, 8566},
+    {790, 0x38AB, 8569}, {790, 0x277B, 8509}, {790, 0x38D6, 8570}, {790, 0x38D8, 8572}, {790, 0x3842, 8385},
+    {790, 0x3846, 8388}, {790, 0xFFFF, kNone},
+    {791, 0x0000, 7844}, {791, 0x2710, 7845}, {791, 0x3442, 8617}, {791, 0x344A, 8617}, {791, 0x3443, 8618},
+    {791, 0x344B, 8618}, {791, 0x3139, 8195}, {791, 0x3219, 8195}, {791, 0xFFFF, kNone},
+    {76, 0xCD87, 8663}, {76, 0x2710, 560}, {76, 0x2AF8, 560}, {76, 0x27B3, 562}, {76, 0x2B54, 8650},
+    {76, 0x2720, 8650}, {76, 0x272D, 8662}, {76, 0x2737, 8672}, {76, 0x2B05, 8824}, {76, 0xFFFF, 560},
+    {76, 0x2B66, 8916}, {76, 0x2B77, 8933}, {76, 0x0000, kNone},
+    {77, 0x27B3, 0}, {77, 0x2B55, 9077}, {77, 0x27A8, 9077}, {77, 0x2779, 9036}, {77, 0x27C3, 9036},
+    {77, 0xFFFF, 366}, {77, 0x2B66, 8916}, {77, 0x2711, 2315}, {77, 0x2B62, 2709}, {77, 0x0000, kNone},
+    {310, 0x27B3, 0}, {310, 0x278D, 5472}, {310, 0x279A, 9246}, {310, 0x279C, 9248}, {310, 0xFFFF, kNone},
+    {78, 0xFF, 9340}, {78, 0xFFFF, 560}, {78, 0x00, 4271}, {78, 0x01, 9249}, {78, 0xFE, 9339}, {78, 0x39, 5606},
+    {78, 0x3E, 5499}, {78, 0x44, 5504}, {78, 0x2E, 9273}, {78, 0x12, 9260}, {78, 0x3B, 9281},
+    {79, 0x2E, 9341}, {79, 0xE9, 9342}, {79, 0xEA, 9343}, {80, 0xEA, 9343}, {81, 0x2E, 9344}, {81, 0xD3, 9345},
+    {81, 0xF3, 9351}, {81, 0xFF, 9340},
+    {82, 0xFF, 9433}, {82, 0xFFFF, 366}, {82, 0x0B, kNone}, {82, 0x17, 4673}, {82, 0x64, 2195}, {82, 0x00, 4271},
+    {83, 0xFB, kNone}, {83, 0xFF, kNone}, {83, 0xFFFF, 560}, {83, 0x26, 2492}, {83, 0x0B, 9441}, {83, 0xFA, 9579},
+    {84, 0x00, 361}, {84, 0xFB, kNone}, {84, 0x76, 9647}, {84, 0x77, 9647}, {84, 0xD1, 9260}, {84, 0x24, 9597},
+    {84, 0xF7, 5502}, {84, 0xFFFF, 560},
+    {85, 0x0000, 9975}, {85, 0x271C, 9721}, {85, 0x29A1, 9721}, {85, 0x3C1D, 9860}, {85, 0x2895, 9860},
+    {85, 0xCD87, 9848}, {85, 0x282F, 9848}, {85, 0xFFFF, kNone}, {85, 0x28D0, 1567}, {85, 0x2712, 9714},
+    {85, 0xCDA9, 9974},
+    {86, 0x0000, 361}, {86, 0xFFFF, 366}, {86, 0x2C6F, 6880}, {86, 0x2C79, 6880}, {86, 0x2C70, 10033},
+    {86, 0x2C7C, 10033}, {86, 0x2C2B, 10024}, {86, 0x2C2C, 10025}, {86, 0x29CC, 5753}, {86, 0x2D5F, 167},
+    {87, 0x0000, 7844}, {87, 0xFFFF, kNone}, {87, 0x2C73, 6880}, {87, 0x2C74, kNone}, {87, 0x2EF5, 5976},
+    {87, 0x2EF8, 5976}, {87, 0xCE04, 10260}, {87, 0x2A9E, 10172},
+    {312, 0x0000, 7844}, {312, 0x2EA4, 10379}, {312, 0x2F2A, 10379}, {312, 0x2F7E, 3672}, {312, 0x2B16, 5754},
+    {312, 0x2B22, 5753}, {312, 0x2A9E, 10002}, {312, 0x2ACA, 10288}, {312, 0xFFFF, kNone}, {312, 0xCDC3, 10443},
+    {88, 0xBA, kNone}, {88, 0xC1, kNone}, {88, 0xFF, kNone}, {88, 0xFFFF, 560}, {88, 0x41, 10502},
+    {88, 0x77, 10502}, {88, 0x6B, 10542}, {88, 0xE4, 10542}, {88, 0x02, 10444}, {88, 0x14, 10461},
+    {88, 0xC2, 10618}, {88, 0xE9, 10656}, {88, 0x01, 9284},
+    {89, 0x27B3, 0}, {89, 0x27C7, 9103}, {89, 0x27C6, 9103}, {89, 0x2B64, 2709}, {89, 0x27D4, 10657},
+    {89, 0x2B63, 10671},
+    {90, 0x0000, 7844}, {90, 0x2C73, 6880}, {90, 0x2C74, 10033}, {90, 0xCD87, 6002}, {90, 0xCD8F, 6002},
+    {90, 0x29E0, 10672}, {90, 0x2FDB, 10693}, {90, 0x2A03, 5779}, {90, 0x2E97, 565}, {90, 0x2E9F, 3685},
+    {91, 0x0000, 10694}, {91, 0x2A31, 10716}, {91, 0x2A37, 10716}, {91, 0x2C27, 10756}, {91, 0x2C3F, 10764},
+    {91, 0x29CC, 9745}, {91, 0xCD96, 9956}, {91, 0x2E97, 565}, {91, 0x2E98, 565}, {91, 0x2E9F, 3685},
+    {91, 0xFFFF, 560},
+    {92, 0x0000, 361}, {92, 0x29CC, 10859}, {92, 0xCDC3, 11255}, {92, 0xFFFF, 366},
+    {93, 0xEA60, 6010}, {93, 0x0000, 7844}, {93, 0x2D0F, 5904}, {93, 0x29D9, 11256}, {93, 0x2A8A, 11259},
+    {93, 0x2A91, 11266}, {93, 0xEA74, 11306}, {93, 0x2E86, 7686}, {93, 0x2EF6, 7695}, {93, 0x29CC, 5753},
+    {93, 0x2E8C, 11279}, {93, 0x2EE1, 5973},
+    {94, 0xEA60, kNone}, {94, 0x0000, 361}, {94, 0x29FA, 11307}, {94, 0x2E8C, 11314}, {94, 0x2ECC, 11316},
+    {94, 0x2EE1, 11324}, {94, 0xCDFA, 11333},
+    {95, 0x2712, 5381}, {95, 0x283D, 11386}, {95, 0xCD87, 11386}, {95, 0xCDC7, 11386}, {95, 0xCD8B, 5269},
+    {95, 0xCDCB, 5269}, {95, 0x27B0, 5850}, {95, 0x27B1, 5849}, {95, 0x0000, kNone}, {95, 0x2713, 11334},
+    {95, 0x29AE, 11466}, {95, 0x274E, 7629},
+    {96, 0x3E90, 361}, {96, 0xFFFF, 2274}, {96, 0xCD87, 2839}, {96, 0x4660, 157}, {96, 0x0000, kNone},
+    {97, 0x2712, 361}, {97, 0x283D, 11386},
 };
 // clang-format on
 
