@@ -40,7 +40,8 @@ struct VariantDef {
 extern const FaultPair kSharedFaults45[905];  // variant 45, repeated by variant 96
 extern const FaultPair kSharedFaults71[415];  // variant 71, repeated by variant 307
 
-// The builders, in slices of consecutive builder numbers.
+// The builders, in slices of consecutive builder numbers. A further slice is one more data file
+// with its function here, listed in MD_AllECUVariants::allBuilders() after the slices before it.
 std::span<const VariantDef> buildersControlUnits00to10();  // builders 0 to 28
 std::span<const VariantDef> buildersFirstEngines();        // builders 29 to 50
 std::span<const VariantDef> buildersEngines51to79();       // builders 51 to 79

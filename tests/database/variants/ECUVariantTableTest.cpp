@@ -6,6 +6,8 @@
 #include <set>
 
 #include "VariantTestSupport.h"
+#include "core/MainDataManager.h"
+#include "support/TestPlatform.h"
 
 namespace torvex {
 namespace {
@@ -22,6 +24,7 @@ int expectedHighestText(int builders) {
     case 80: return 6131;
     case 113: return 11466;
     case 146: return 15956;
+    case 370: return 24771;
     default: return -1;
   }
 }
@@ -196,6 +199,32 @@ TEST(ECUVariantTable, ShortParameterTableOrMissingEngineECUsSkipWithoutHarm) {
         0, "", "", 0, 0)));
   auto table = MD_AllECUVariants::initAllECUVariants("en", {}, some, store);
   EXPECT_EQ(table.allElements.at(26)->parameterList.size(), 50u);
+}
+
+TEST(ECUVariantTable, SkippedRowsAndLinksAreSummarisedInOneLogEntry) {
+  test::TestPlatform platform;
+  auto mdm = std::make_unique<MainDataManager>(platform.services());
+  platform.console.clear();
+  RecordStore store;
+  std::vector<ECUParameter*> some;
+  for (int row = 0; row < 50; ++row)
+    some.push_back(store.make<ECUParameter>(ECUParameter::initECUParameter(
+        row, "en", 0, "D", "E", "B812F1042C100000", 0, 0, 0, 0, 0, 0, 1, 0, "", "", "", 0, 0, "",
+        0, "", "", 0, 0)));
+  MD_AllECUVariants::initAllECUVariants("en", {}, some, store);
+  const std::string log = platform.console.text();
+  const std::string tag = "-[MD_AllECUVariants initAllECUVariants] - skipped ";
+  ASSERT_NE(log.find(tag), std::string::npos) << log;
+  EXPECT_EQ(log.find(tag, log.find(tag) + 1), std::string::npos) << "one entry per run";
+  EXPECT_NE(log.find("rows of the parameter table"), std::string::npos);
+  int links = 0;
+  for (int n = 0; n < builtBuilders(); ++n) links += builderDef(n)->ecuLink >= 0;
+  EXPECT_NE(log.find(std::to_string(links) + " links to missing engine ECUs"), std::string::npos) << log;
+
+  // a complete parameter table and both engine ECUs leave nothing to report
+  platform.console.clear();
+  VariantFixture f;
+  EXPECT_EQ(platform.console.text().find(tag), std::string::npos);
 }
 
 }  // namespace
