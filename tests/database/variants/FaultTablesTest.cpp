@@ -711,3 +711,23 @@ TEST(VariantFaultTables, ChassisTablesShareWhatTheyAreSaidToShare) {
 
 }  // namespace
 }  // namespace torvex
+
+namespace torvex {
+namespace {
+
+// Tables whose builders give their codes in strictly ascending order (a terminal all-ones code,
+// being the highest code, included).
+TEST(VariantFaultTables, AscendingTablesAscend) {
+  const int ascending[] = {0, 4, 5, 7, 9, 11, 12, 13, 14, 15, 17, 19, 20, 21, 23, 25, 26, 27, 28,
+                           51, 52, 53, 54, 55, 56, 57, 60, 61, 62, 67, 68, 79, 80, 81, 82, 86, 87, 88,
+                           92, 93, 94, 95, 96, 97, 98, 100, 101, 102, 108, 109, 110, 111, 112, 129};
+  for (int n : ascending) {
+    if (n >= builtBuilders()) continue;
+    const auto faults = builderDef(n)->faults;
+    for (size_t i = 1; i < faults.size(); ++i)
+      ASSERT_GT(faults[i].code, faults[i - 1].code) << "builder " << n << " pair " << i;
+  }
+}
+
+}  // namespace
+}  // namespace torvex
