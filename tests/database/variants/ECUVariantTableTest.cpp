@@ -65,6 +65,31 @@ TEST(ECUVariantTable, FaultTextNumbersAreAllottedInOrderOfFirstUse) {
   EXPECT_EQ(highest, expectedHighestText(builtBuilders()));
 }
 
+TEST(ECUVariantTable, SlicesHoldTheirPairsAndLiveValues) {
+  if (builtBuilders() < 113) GTEST_SKIP();
+  auto pairs = [](int lo, int hi) {
+    size_t n = 0;
+    for (int b = lo; b <= hi; ++b) n += builderDef(b)->faults.size();
+    return n;
+  };
+  EXPECT_EQ(pairs(51, 79), 13559u);
+  EXPECT_EQ(pairs(80, 112), 12416u);
+  int rows = 0, withRows = 0, withMultiframe = 0;
+  for (int b = 0; b < builtBuilders(); ++b) {
+    int here = 0, multiframe = 0;
+    for (const auto& r : builderDef(b)->parameters) {
+      here += r.last - r.first + 1;
+      if (r.last >= 1822) multiframe += r.last - std::max(r.first, 1822) + 1;
+    }
+    rows += here;
+    withRows += here > 0;
+    withMultiframe += multiframe > 0;
+  }
+  EXPECT_EQ(rows, 5773);        // every live value of the table
+  EXPECT_EQ(withRows, 53);
+  EXPECT_EQ(withMultiframe, 4);  // variants 86, 87, 91 and 92
+}
+
 TEST(ECUVariantTable, FaultTableKeepsTheLastNumberOfACode) {
   // Every entry is the number of the last pair with that code, and nothing else is stored.
   VariantFixture f;
