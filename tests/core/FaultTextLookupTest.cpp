@@ -16,6 +16,8 @@ class FaultTextLookupTest : public test::CoreFixture {
     mdm->allFehlerTexte.clear();
     for (size_t k = 0; k < plain.size(); ++k)
       mdm->allFehlerTexte.push_back(scrambleTextFast(plain[k], static_cast<int>(k)));
+    // A world of its own: only the variants below stand at the fixture's addresses.
+    mdm->allECUVariants.clear();
     RecordStore& store = mdm->records();
     auto variant = [&](int id, ECU* ecu, std::vector<std::pair<int, int>> entries) {
       ECUVariant* v = store.make<ECUVariant>("V" + std::to_string(id), id);
