@@ -1,5 +1,7 @@
 #include "procedures/CodingAnswers.h"
 
+#include <algorithm>
+
 namespace torvex::coding_answers {
 
 namespace {
@@ -44,6 +46,16 @@ uint8_t hexPairValue(std::string_view token) {
 
 bool isResponsePending(const std::vector<std::string_view>& tokens) {
   return tokens.size() >= 6 && tokens[3] == "7F" && tokens[5] == "78";
+}
+
+size_t headerAndDataTokens(const std::vector<std::string_view>& tokens) {
+  if (tokens.empty()) return 0;
+  const size_t withoutCheckByte = tokens.size() - 1;
+  if (isHexPair(tokens[0])) {
+    const uint8_t format = hexPairValue(tokens[0]);
+    if (format > 0x80 && format < 0xFF) return std::min<size_t>(withoutCheckByte, 3 + (format - 0x80));
+  }
+  return withoutCheckByte;
 }
 
 std::optional<std::string> replyLine(const CommAnswer& answer) {

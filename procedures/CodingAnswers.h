@@ -27,6 +27,11 @@ uint8_t hexPairValue(std::string_view token);
 // Whether the reply tokens are "response pending" (7F, the service, 78).
 bool isResponsePending(const std::vector<std::string_view>& tokens);
 
+// The number of leading reply tokens that are header and data: the format byte's length (0x80
+// plus the number of data bytes) when it gives one, else every token but the last (the check
+// byte), never more than there are.
+size_t headerAndDataTokens(const std::vector<std::string_view>& tokens);
+
 // The reply line a coding request is answered with: the first non-empty line after the echo
 // that is not a "response pending" line, trimmed. Nothing when there is none.
 std::optional<std::string> replyLine(const CommAnswer& answer);

@@ -120,11 +120,15 @@ std::optional<ResultFromByteExtraction> CodingECUV::getCIFromReadCIMessage(int e
   if (!answer) return std::nullopt;
   const auto line = coding_answers::replyLine(*answer);
   if (!line) return std::nullopt;
-  const size_t p = line->find("5A 9B");
-  if (p == std::string::npos || p + 8 > line->size()) return std::nullopt;
-  const std::string_view pair = std::string_view(*line).substr(p + 6, 2);
-  if ((*line)[p + 5] != ' ' || !coding_answers::isHexPair(pair)) return std::nullopt;
-  return ResultFromByteExtraction(coding_answers::hexPairValue(pair));
+  // The hex pair after the first "5A 9B", inside the answer's data (not its check byte).
+  const auto tokens = coding_answers::splitAtBlanks(*line);
+  const size_t end = coding_answers::headerAndDataTokens(tokens);
+  for (size_t i = 0; i + 2 < end; ++i)
+    if (tokens[i] == "5A" && tokens[i + 1] == "9B")
+      return coding_answers::isHexPair(tokens[i + 2])
+                 ? std::optional(ResultFromByteExtraction(coding_answers::hexPairValue(tokens[i + 2])))
+                 : std::nullopt;
+  return std::nullopt;
 }
 
 std::optional<ResultFromByteExtraction> CodingECUV::getCIFromIdentifyDS3Message(int ecuID) {
@@ -135,7 +139,7 @@ std::optional<ResultFromByteExtraction> CodingECUV::getCIFromIdentifyDS3Message(
   if (!line) return std::nullopt;
   const auto tokens = coding_answers::splitAtBlanks(*line);
   // Only the positive identification answer (5A 80) carries the coding index, in byte 12.
-  if (tokens.size() <= 12 || tokens[3] != "5A" || tokens[4] != "80" ||
+  if (coding_answers::headerAndDataTokens(tokens) <= 12 || tokens[3] != "5A" || tokens[4] != "80" ||
       !coding_answers::isHexPair(tokens[12]))
     return std::nullopt;
   return ResultFromByteExtraction(coding_answers::hexPairValue(tokens[12]));

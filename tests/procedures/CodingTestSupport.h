@@ -48,9 +48,12 @@ class RecordingSink : public ProgressSink {
 class FakeCodingUnit {
  public:
   FakeCodingUnit(FakeAdapter& fake, int address, int codingIndex)
-      : address_(address), codingIndex_(codingIndex) {
+      : fake_(fake), address_(address), codingIndex_(codingIndex) {
     fake.onRequest([this](const std::string& r) { return handle(r); });
   }
+  ~FakeCodingUnit() { fake_.onRequest(nullptr); }
+  FakeCodingUnit(const FakeCodingUnit&) = delete;
+  FakeCodingUnit& operator=(const FakeCodingUnit&) = delete;
 
   void setLine(const Bytes& line) {
     std::lock_guard g(m_);
@@ -60,10 +63,17 @@ class FakeCodingUnit {
     std::lock_guard g(m_);
     return lines_[{id1, id2}];
   }
-  // What the unit answers to a read, in place of the stored line (empty: the stored line).
-  void readAnswer(Bytes data) {
+  // What the unit answers to its next reads, in turn, the last one staying: the data bytes of
+  // the reply, an empty buffer for the stored line.
+  void readAnswers(std::vector<Bytes> answers) {
     std::lock_guard g(m_);
-    readAnswers_.push_back(std::move(data));
+    readAnswers_ = std::move(answers);
+  }
+  // What the unit answers to a request text, in turn, the last one staying: the data bytes of
+  // the reply, an empty buffer for "NO DATA".
+  void script(const std::string& request, std::vector<Bytes> answers) {
+    std::lock_guard g(m_);
+    scripts_[request] = std::move(answers);
   }
   // A write is taken but not stored.
   void ignoreWrites() { storeWrites_ = false; }
@@ -92,12 +102,34 @@ class FakeCodingUnit {
       target_ = std::stoi(up.substr(6), nullptr, 16);
       return std::nullopt;
     }
+    if (up == "AT CAF0") raw_ = true;
+    if (up == "AT CAF1") raw_ = false;
     if (up.rfind("AT", 0) == 0 || target_ != address_) return std::nullopt;
-    requests_.push_back(up);
     Bytes b;
     for (size_t i = 0; i + 1 < up.size(); i += 3) b.push_back(std::stoi(up.substr(i, 2), nullptr, 16));
+    if (raw_) {  // the frames of a split write: put together, the adapter answers as usual
+      if (!b.empty() && b[0] == 0x10 && b.size() >= 2) {
+        rawTotal_ = b[1];
+        rawWrite_.assign(b.begin() + 2, b.end());
+      } else if (!b.empty() && (b[0] & 0xF0) == 0x20) {
+        rawWrite_.insert(rawWrite_.end(), b.begin() + 1, b.end());
+      }
+      if (rawTotal_ > 0 && rawWrite_.size() >= rawTotal_) {
+        rawWrite_.resize(rawTotal_);
+        rawTotal_ = 0;
+        requests_.push_back(hexText(rawWrite_));
+        if (storeWrites_ && rawWrite_.size() >= 3 && rawWrite_[0] == 0x2E)
+          lines_[{rawWrite_[1], rawWrite_[2]}] = Bytes(rawWrite_.begin() + 1, rawWrite_.end());
+      }
+      return std::nullopt;
+    }
+    requests_.push_back(up);
     Bytes reply;
-    if (up == "1A 9B") {
+    if (auto it = scripts_.find(up); it != scripts_.end() && !it->second.empty()) {
+      reply = it->second.front();
+      if (it->second.size() > 1) it->second.erase(it->second.begin());
+      if (reply.empty()) return FakeReply::text({"NO DATA"});
+    } else if (up == "1A 9B") {
       reply = {0x5A, 0x9B, static_cast<uint8_t>(codingIndex_)};
     } else if (up == "1A 80") {
       if (!identAnswers_) return FakeReply::text({"NO DATA"});
@@ -110,7 +142,8 @@ class FakeCodingUnit {
       if (!readAnswers_.empty()) {
         reply = readAnswers_.front();
         if (readAnswers_.size() > 1) readAnswers_.erase(readAnswers_.begin());
-      } else {
+      }
+      if (reply.empty()) {
         auto it = lines_.find({b[1], b[2]});
         if (it == lines_.end()) return FakeReply::text({"NO DATA"});
         reply = {0x62};
@@ -126,7 +159,22 @@ class FakeCodingUnit {
     return FakeReply::text(FakeAdapter::canLines(address_, reply));
   }
 
+  static std::string hexText(const Bytes& b) {
+    std::string t;
+    for (uint8_t x : b) {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%02X", x);
+      t += (t.empty() ? "" : " ") + std::string(buf);
+    }
+    return t;
+  }
+
   mutable std::mutex m_;
+  bool raw_ = false;
+  Bytes rawWrite_;
+  size_t rawTotal_ = 0;
+  std::map<std::string, std::vector<Bytes>> scripts_;
+  FakeAdapter& fake_;
   int address_;
   int codingIndex_;
   int target_ = -1;
