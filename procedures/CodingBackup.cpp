@@ -1,6 +1,9 @@
 // The coding backup files: name, content and check sum, writing without overwriting, the
 // strict check, loading into a session, and listing.
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,14 +48,25 @@ std::string lower(std::string text) {
 }
 
 // Writes the content under the name unless a file of that name exists: a temporary file, then
-// a hard link under the name, which fails instead of replacing.
+// a hard link under the name, which fails instead of replacing. Where the folder takes no hard
+// links, the file is created exclusively and written in place.
 enum class Placed { written, exists, failed };
 Placed placeNewFile(const std::filesystem::path& folder, const std::filesystem::path& tmp,
-                    const std::string& name) {
+                    const std::string& name, const std::string& content) {
   std::error_code ec;
   std::filesystem::create_hard_link(tmp, folder / name, ec);
   if (!ec) return Placed::written;
-  return ec == std::errc::file_exists ? Placed::exists : Placed::failed;
+  if (ec == std::errc::file_exists) return Placed::exists;
+  const int fd = ::open((folder / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return errno == EEXIST ? Placed::exists : Placed::failed;
+  size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return done == content.size() ? Placed::written : Placed::failed;
 }
 
 CodingBackupCheck refused(const std::string& reason) {
@@ -175,9 +189,9 @@ std::optional<std::string> CodingECUV::writeBackupFileFromCodingSessionInformati
   const std::filesystem::path tmp =
       folder / (".coding-backup-" + std::to_string(getpid()) + "-" +
                 std::to_string(reinterpret_cast<uintptr_t>(&session)) + ".tmp");
+  const std::string content = backupFileContent(session.netData);
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    const std::string content = backupFileContent(session.netData);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     out.flush();
     if (!out) {
@@ -191,7 +205,7 @@ std::optional<std::string> CodingECUV::writeBackupFileFromCodingSessionInformati
   std::optional<std::string> written;
   for (int n = 1; n <= kMaxNameSuffix && !written; ++n) {
     const std::string name = n == 1 ? base : base + "_" + std::to_string(n);
-    const Placed placed = placeNewFile(folder, tmp, name);
+    const Placed placed = placeNewFile(folder, tmp, name, content);
     if (placed == Placed::written) written = name;
     if (placed == Placed::failed) break;
   }
