@@ -75,7 +75,9 @@ TEST_F(CodingProceduresTest, CodingIndexReadsTakeOnlyPositiveAnswers) {
     auto r = std::string(c.request) == "1A 9B" ? CodingECUV::getCIFromReadCIMessage(kKOMBI)
                                                : CodingECUV::getCIFromIdentifyDS3Message(kKOMBI);
     ASSERT_EQ(r.has_value(), c.codingIndex.has_value());
-    if (r) EXPECT_EQ(r->theValue, *c.codingIndex);
+    if (r) {
+      EXPECT_EQ(r->theValue, *c.codingIndex);
+    }
   }
 }
 
@@ -117,7 +119,9 @@ TEST_F(CodingProceduresTest, FillFindsTheVariantOrInvalidatesTheSession) {
     EXPECT_EQ(s.currentECUVariant->codingIndex, c.variant);
     EXPECT_EQ(s.isValid, c.valid);
     EXPECT_EQ(sink.steps(), c.fast ? 4 : 6);
-    if (c.logEntry) EXPECT_TRUE(logged(c.logEntry)) << log();
+    if (c.logEntry) {
+      EXPECT_TRUE(logged(c.logEntry)) << log();
+    }
     std::vector<std::string> expected = {"1A 80", "1A 80", "1A 80"};
     if (!c.fast) expected.insert(expected.begin(), {"1A 9B", "1A 9B"});
     EXPECT_EQ(unit.unitRequests(), expected);
@@ -275,7 +279,9 @@ TEST_F(CodingProceduresTest, BackupCheckRefusesMalformedOrForeignFilesWithAReaso
     CodingSessionInformation s = ownSession(v, 0x40, unitLines);
     auto check = CodingECUV::checkCodingBackupFile("E89_CAS_V5_test", s);
     EXPECT_EQ(check.valid, c.reason == nullptr) << check.reason;
-    if (c.reason) EXPECT_NE(check.reason.find(c.reason), std::string::npos) << check.reason;
+    if (c.reason) {
+      EXPECT_NE(check.reason.find(c.reason), std::string::npos) << check.reason;
+    }
     EXPECT_EQ(CodingECUV::fillCodingSessionInformationFromBackup("E89_CAS_V5_test", s), !c.reason);
     EXPECT_EQ(s.isValid, c.reason == nullptr);
     if (c.reason) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -45,15 +46,9 @@ class RecordingSink : public ProgressSink {
 // A control unit behind the fake adapter that keeps coding lines: it answers the coding-index
 // reads, line reads (62 with the line), writes (stores the line) and the session start and
 // reset, over CAN. Requests to other addresses get the adapter's usual answers.
-class FakeCodingUnit {
+class FakeCodingUnitState {
  public:
-  FakeCodingUnit(FakeAdapter& fake, int address, int codingIndex)
-      : fake_(fake), address_(address), codingIndex_(codingIndex) {
-    fake.onRequest([this](const std::string& r) { return handle(r); });
-  }
-  ~FakeCodingUnit() { fake_.onRequest(nullptr); }
-  FakeCodingUnit(const FakeCodingUnit&) = delete;
-  FakeCodingUnit& operator=(const FakeCodingUnit&) = delete;
+  FakeCodingUnitState(int address, int codingIndex) : address_(address), codingIndex_(codingIndex) {}
 
   void setLine(const Bytes& line) {
     std::lock_guard g(m_);
@@ -75,9 +70,10 @@ class FakeCodingUnit {
     std::lock_guard g(m_);
     scripts_[request] = std::move(answers);
   }
-  // A write is taken but not stored.
-  void ignoreWrites() { storeWrites_ = false; }
-  void silenceIdentification() { identAnswers_ = false; }
+  void silenceIdentification() {
+    std::lock_guard g(m_);
+    identAnswers_ = false;
+  }
 
   int writes() const { return count("2E "); }
   int reads() const { return count("22 "); }
@@ -86,14 +82,7 @@ class FakeCodingUnit {
     return requests_;
   }
 
- private:
-  int count(const std::string& prefix) const {
-    std::lock_guard g(m_);
-    int n = 0;
-    for (const auto& r : requests_) n += r.rfind(prefix, 0) == 0;
-    return n;
-  }
-
+  // The answer to one request line of the adapter (nothing: the adapter's usual answer).
   std::optional<FakeReply> handle(const std::string& request) {
     std::lock_guard g(m_);
     std::string up;
@@ -118,7 +107,7 @@ class FakeCodingUnit {
         rawWrite_.resize(rawTotal_);
         rawTotal_ = 0;
         requests_.push_back(hexText(rawWrite_));
-        if (storeWrites_ && rawWrite_.size() >= 3 && rawWrite_[0] == 0x2E)
+        if (rawWrite_.size() >= 3 && rawWrite_[0] == 0x2E)
           lines_[{rawWrite_[1], rawWrite_[2]}] = Bytes(rawWrite_.begin() + 1, rawWrite_.end());
       }
       return std::nullopt;
@@ -136,7 +125,7 @@ class FakeCodingUnit {
       reply = {0x5A, 0x80, 1, 2, 3, 4, 5, 6, 7, static_cast<uint8_t>(codingIndex_), 0x11};
     } else if (b.size() >= 3 && b[0] == 0x2E) {
       Bytes line(b.begin() + 1, b.end());
-      if (storeWrites_) lines_[{line[0], line[1]}] = line;
+      lines_[{line[0], line[1]}] = line;
       reply = {0x6E, line[0], line[1]};
     } else if (b.size() == 3 && b[0] == 0x22) {
       if (!readAnswers_.empty()) {
@@ -159,6 +148,14 @@ class FakeCodingUnit {
     return FakeReply::text(FakeAdapter::canLines(address_, reply));
   }
 
+ private:
+  int count(const std::string& prefix) const {
+    std::lock_guard g(m_);
+    int n = 0;
+    for (const auto& r : requests_) n += r.rfind(prefix, 0) == 0;
+    return n;
+  }
+
   static std::string hexText(const Bytes& b) {
     std::string t;
     for (uint8_t x : b) {
@@ -174,15 +171,42 @@ class FakeCodingUnit {
   Bytes rawWrite_;
   size_t rawTotal_ = 0;
   std::map<std::string, std::vector<Bytes>> scripts_;
-  FakeAdapter& fake_;
   int address_;
   int codingIndex_;
   int target_ = -1;
-  bool storeWrites_ = true;
   bool identAnswers_ = true;
   std::map<std::pair<uint8_t, uint8_t>, Bytes> lines_;
   std::vector<Bytes> readAnswers_;
   std::vector<std::string> requests_;
+};
+
+
+// The unit registered with the fake adapter for as long as it lives; the adapter's thread keeps
+// the unit's state alive while it may still be answering a request.
+class FakeCodingUnit {
+ public:
+  FakeCodingUnit(FakeAdapter& fake, int address, int codingIndex)
+      : fake_(fake), state_(std::make_shared<FakeCodingUnitState>(address, codingIndex)) {
+    fake.onRequest([state = state_](const std::string& r) { return state->handle(r); });
+  }
+  ~FakeCodingUnit() { fake_.onRequest(nullptr); }
+  FakeCodingUnit(const FakeCodingUnit&) = delete;
+  FakeCodingUnit& operator=(const FakeCodingUnit&) = delete;
+
+  void setLine(const Bytes& line) { state_->setLine(line); }
+  Bytes line(uint8_t id1, uint8_t id2) { return state_->line(id1, id2); }
+  void readAnswers(std::vector<Bytes> answers) { state_->readAnswers(std::move(answers)); }
+  void script(const std::string& request, std::vector<Bytes> answers) {
+    state_->script(request, std::move(answers));
+  }
+  void silenceIdentification() { state_->silenceIdentification(); }
+  int writes() const { return state_->writes(); }
+  int reads() const { return state_->reads(); }
+  std::vector<std::string> unitRequests() const { return state_->unitRequests(); }
+
+ private:
+  FakeAdapter& fake_;
+  std::shared_ptr<FakeCodingUnitState> state_;
 };
 
 // The central object with its whole database, a chosen vehicle of the given base vehicle, a
