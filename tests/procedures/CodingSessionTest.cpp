@@ -9,8 +9,8 @@ using test::answerOf;
 
 class CodingSessionTest : public test::CodingFixture {};
 
-// Line 3B 02 carries parameters of the E89 KOMBI at coding index 8; line 30 00... is picked
-// from the variant so the cases do not depend on the table's line order.
+// Each answer read for a line the E89 KOMBI's parameters use (essential) and for one they do
+// not, behind one of the system's own adapters.
 TEST_F(CodingSessionTest, ReadAnswersBecomeLinesOrFailByEssentialLine) {
   chooseVehicle("E89");
   ownAdapter();
