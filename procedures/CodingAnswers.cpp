@@ -1,0 +1,78 @@
+#include "procedures/CodingAnswers.h"
+
+#include <algorithm>
+
+namespace torvex::coding_answers {
+
+namespace {
+
+bool isTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool isLineEnd(uint8_t c) { return c == '\r' || c == '\n' || c == '#'; }
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isTrimmed(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isTrimmed(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::vector<std::string_view> splitAtBlanks(std::string_view text) {
+  std::vector<std::string_view> tokens;
+  for (;;) {
+    size_t blank = text.find(' ');
+    tokens.push_back(text.substr(0, blank));
+    if (blank == std::string_view::npos) break;
+    text.remove_prefix(blank + 1);
+  }
+  return tokens;
+}
+
+bool isHexPair(std::string_view token) {
+  return token.size() == 2 && hexDigit(token[0]) >= 0 && hexDigit(token[1]) >= 0;
+}
+
+uint8_t hexPairValue(std::string_view token) {
+  return static_cast<uint8_t>(hexDigit(token[0]) * 16 + hexDigit(token[1]));
+}
+
+bool isResponsePending(const std::vector<std::string_view>& tokens) {
+  return tokens.size() >= 6 && tokens[3] == "7F" && tokens[5] == "78";
+}
+
+size_t headerAndDataTokens(const std::vector<std::string_view>& tokens) {
+  if (tokens.empty()) return 0;
+  const size_t withoutCheckByte = tokens.size() - 1;
+  if (isHexPair(tokens[0])) {
+    const uint8_t format = hexPairValue(tokens[0]);
+    if (format > 0x80 && format < 0xFF) return std::min<size_t>(withoutCheckByte, 3 + (format - 0x80));
+  }
+  return withoutCheckByte;
+}
+
+std::optional<std::string> replyLine(const CommAnswer& answer) {
+  const Bytes& b = answer.buffer;
+  size_t i = 0;
+  while (i < b.size() && !isLineEnd(b[i])) ++i;  // the echo line
+  while (i < b.size()) {
+    while (i < b.size() && isLineEnd(b[i])) ++i;
+    size_t start = i;
+    while (i < b.size() && !isLineEnd(b[i])) ++i;
+    std::string line(b.begin() + static_cast<long>(start), b.begin() + static_cast<long>(i));
+    std::string_view t = trimmed(line);
+    if (t.empty() || t == ">") continue;
+    if (isResponsePending(splitAtBlanks(t))) continue;
+    return std::string(t);
+  }
+  return std::nullopt;
+}
+
+}  // namespace torvex::coding_answers

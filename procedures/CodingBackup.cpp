@@ -1,0 +1,308 @@
+// The coding backup files: name, content and check sum, writing without overwriting, the
+// strict check, loading into a session, and listing.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "core/MainDataManager.h"
+#include "platform/Clock.h"
+#include "procedures/CodingAnswers.h"
+#include "procedures/CodingECUV.h"
+
+namespace torvex {
+
+namespace {
+
+// A backup holds some dozen lines; anything far larger is no backup of ours.
+constexpr std::uintmax_t kMaxBackupFileBytes = 1024 * 1024;
+// Files of the same name get a number: name_2, name_3, ... up to this.
+constexpr int kMaxNameSuffix = 1000;
+
+void log(const char* operation, const std::string& message) {
+  MainDataManager::myLogI(std::string("+[CodingECUV ") + operation + "]", message);
+}
+
+std::string hex2(uint8_t b) {
+  char buf[4];
+  std::snprintf(buf, sizeof buf, "%02X", b);
+  return buf;
+}
+
+std::string lineIdText(const Bytes& line) {
+  return line.size() >= 2 ? hex2(line[0]) + " " + hex2(line[1]) : ProtocolLogic::toHexString(line);
+}
+
+std::string lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// Writes the content under the name unless a file of that name exists: a temporary file, then
+// a hard link under the name, which fails instead of replacing. Where the folder takes no hard
+// links, the file is created exclusively and written in place.
+enum class Placed { written, exists, failed };
+Placed placeNewFile(const std::filesystem::path& folder, const std::filesystem::path& tmp,
+                    const std::string& name, const std::string& content) {
+  std::error_code ec;
+  std::filesystem::create_hard_link(tmp, folder / name, ec);
+  if (!ec) return Placed::written;
+  if (ec == std::errc::file_exists) return Placed::exists;
+  const int fd = ::open((folder / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return errno == EEXIST ? Placed::exists : Placed::failed;
+  size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return done == content.size() ? Placed::written : Placed::failed;
+}
+
+CodingBackupCheck refused(const std::string& reason) {
+  CodingBackupCheck check;
+  check.reason = reason;
+  return check;
+}
+
+// The file's lines and check sum, read strictly: every byte two hex digits, every line at
+// least its two id bytes and one data byte, the stored sum two hex digits and equal to the sum
+// of all bytes modulo 256.
+CodingBackupCheck parseBackupText(const std::string& text) {
+  if (text.empty()) return refused("the file is empty or cannot be read");
+  std::vector<std::string_view> pieces;
+  std::string_view rest(text);
+  for (;;) {
+    size_t lf = rest.find('\n');
+    pieces.push_back(rest.substr(0, lf));
+    if (lf == std::string_view::npos) break;
+    rest.remove_prefix(lf + 1);
+  }
+  const std::string_view stored = coding_answers::trimmed(pieces.back());
+  if (!coding_answers::isHexPair(stored))
+    return refused("the check sum at the end is missing or not two hex digits");
+
+  CodingBackupCheck check;
+  unsigned sum = 0;
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const std::string lineNo = std::to_string(i + 1);
+    Bytes line;
+    for (auto token : coding_answers::splitAtBlanks(coding_answers::trimmed(pieces[i]))) {
+      if (!coding_answers::isHexPair(token))
+        return refused("line " + lineNo + ": \"" + std::string(token) +
+                       "\" is not a byte of two hex digits");
+      line.push_back(coding_answers::hexPairValue(token));
+      sum += line.back();
+    }
+    if (line.size() < 3) return refused("line " + lineNo + " is too short for a coding line");
+    check.lines.push_back(std::move(line));
+  }
+  if ((sum & 0xFF) != coding_answers::hexPairValue(stored))
+    return refused("the check sum " + std::string(stored) + " does not match the bytes (" +
+                   hex2(static_cast<uint8_t>(sum)) + ")");
+  check.valid = true;
+  return check;
+}
+
+// Whether the lines fit the session's coding-index variant line by line: each line is one of
+// the variant's lines, in the variant's order and once; every line a parameter uses is there;
+// and each line the session already holds is as long as the file's.
+std::string mismatchWithVariant(const std::vector<Bytes>& lines,
+                                const CodingSessionInformation& session) {
+  const CodableECUCodingIndexVariant& variant = *session.currentECUVariant;
+  const auto ids = variant.getLineNumberArrays();
+  size_t next = 0;  // the variant's lines before this one are passed
+  std::set<std::pair<uint8_t, uint8_t>> present;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Bytes& line = lines[i];
+    size_t k = next;
+    while (k < ids[0].size() && !(ids[0][k] == line[0] && ids[1][k] == line[1])) ++k;
+    if (k == ids[0].size())
+      return "line " + std::to_string(i + 1) + " (" + lineIdText(line) +
+             ") is not a line of the unit's coding index " + std::to_string(variant.codingIndex) +
+             " in its order";
+    next = k + 1;
+    present.insert({line[0], line[1]});
+    if (auto held = session.positionOfLine(line)) {
+      const Bytes& own = session.netData[static_cast<size_t>(*held)];
+      if (own.size() != line.size())
+        return "line " + std::to_string(i + 1) + " (" + lineIdText(line) + ") has " +
+               std::to_string(line.size()) + " bytes, the unit's line " +
+               std::to_string(own.size());
+    }
+  }
+  for (const CodingPossibilityForECU* p : variant.possibleECUCodings)
+    if (p->lineNumber.size() >= 2 && !present.count({p->lineNumber[0], p->lineNumber[1]}))
+      return "the line " + lineIdText(p->lineNumber) + " of the unit's coding values is missing";
+  return {};
+}
+
+}  // namespace
+
+std::string CodingECUV::backupFileContent(const std::vector<Bytes>& lines) {
+  std::string text;
+  unsigned sum = 0;
+  for (const Bytes& line : lines) {
+    for (uint8_t b : line) {
+      text += hex2(b) + " ";
+      sum += b;
+    }
+    text += "\n";
+  }
+  text += hex2(static_cast<uint8_t>(sum % 256)) + " ";
+  return text;
+}
+
+std::string CodingECUV::backupFileName(const CodingSessionInformation& session, int backupMode,
+                                       std::chrono::system_clock::time_point time) {
+  const LocalTime t = toLocalTime(time);
+  const char* mode = backupMode == kBackupModeRead ? "READ" : backupMode == kBackupModeWrite ? "WRITE" : "";
+  char stamp[48];
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d+%02d", t.year, t.month, t.day, t.hour,
+                t.minute);
+  return session.currentModellName + "_" + session.currentECUVariant->name + "_V" +
+         std::to_string(session.currentECUVariant->codingIndex) + "_" + stamp + "_" + mode;
+}
+
+std::optional<std::string> CodingECUV::writeBackupFileFromCodingSessionInformation(
+    const CodingSessionInformation& session, int backupMode) {
+  const char* op = "writeBackupFileFromCodingSessionInformation:backupMode:";
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  if (!session.isValid || !mdm) return std::nullopt;
+  const std::string base = backupFileName(session, backupMode, mdm->platform().clock->now());
+  if (mdm->documentPath(base).empty()) {
+    log(op, "CodingECUV.writeBackupFile: FAILED - no plain file name: " + base);
+    return std::nullopt;
+  }
+  const std::filesystem::path folder = mdm->platform().documents.root();
+  mdm->platform().documents.ensureExists();
+  const std::filesystem::path tmp =
+      folder / (".coding-backup-" + std::to_string(getpid()) + "-" +
+                std::to_string(reinterpret_cast<uintptr_t>(&session)) + ".tmp");
+  const std::string content = backupFileContent(session.netData);
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.flush();
+    if (!out) {
+      std::error_code ec;
+      std::filesystem::remove(tmp, ec);
+      log(op, "CodingECUV.writeBackupFile: FAILED - could not write " + base);
+      return std::nullopt;
+    }
+  }
+  // A backup is never replaced: a name that is taken gets a number.
+  std::optional<std::string> written;
+  for (int n = 1; n <= kMaxNameSuffix && !written; ++n) {
+    const std::string name = n == 1 ? base : base + "_" + std::to_string(n);
+    const Placed placed = placeNewFile(folder, tmp, name, content);
+    if (placed == Placed::written) written = name;
+    if (placed == Placed::failed) break;
+  }
+  std::error_code ec;
+  std::filesystem::remove(tmp, ec);
+  if (written)
+    log(op, "CodingECUV.writeBackupFile: " + *written);
+  else
+    log(op, "CodingECUV.writeBackupFile: FAILED - could not place " + base);
+  return written;
+}
+
+std::string CodingECUV::readFile(const std::string& fileName) {
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  if (!mdm) return {};
+  const std::filesystem::path path = mdm->documentPath(fileName);
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return {};
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxBackupFileBytes) return {};
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string content = text.str();
+  return isValidUtf8(content) ? content : std::string();
+}
+
+CodingBackupCheck CodingECUV::checkCodingBackupFile(const std::string& fileName,
+                                                    const CodingSessionInformation& session) {
+  CodingBackupCheck check = parseBackupText(readFile(fileName));
+  if (check.valid) {
+    const std::string mismatch = mismatchWithVariant(check.lines, session);
+    if (!mismatch.empty()) check = refused(mismatch);
+  }
+  if (!check.valid)
+    log("isCodingBackupFileValidForCurrentECUVariant:session:",
+        "<CODING-BACKUP-REFUSED> " + fileName + ": " + check.reason);
+  return check;
+}
+
+bool CodingECUV::isCodingBackupFileValidForCurrentECUVariant(const std::string& fileName,
+                                                             const CodingSessionInformation& session) {
+  return checkCodingBackupFile(fileName, session).valid;
+}
+
+bool CodingECUV::fillCodingSessionInformationFromBackup(const std::string& fileName,
+                                                        CodingSessionInformation& session) {
+  CodingBackupCheck check = checkCodingBackupFile(fileName, session);
+  if (!check.valid) {
+    session.isValid = false;
+    return false;
+  }
+  // What the session held: the unit's lines, and which of them were already to be written.
+  const std::vector<Bytes> before = std::move(session.netData);
+  std::set<std::pair<uint8_t, uint8_t>> pending;
+  for (int p : session.linesToWrite)
+    if (p >= 0 && static_cast<size_t>(p) < before.size() && before[p].size() >= 2)
+      pending.insert({before[p][0], before[p][1]});
+
+  session.netData = std::move(check.lines);
+  session.isValid = true;
+  session.hasBeenLoadedFromBackup = true;
+  session.linesToWrite.clear();
+  const CodableECUCodingIndexVariant& variant = *session.currentECUVariant;
+  for (size_t i = 0; i < session.netData.size(); ++i) {
+    const Bytes& line = session.netData[i];
+    const std::pair<uint8_t, uint8_t> id{line[0], line[1]};
+    if (!variant.lineIsEssentialForCoding(id.first, id.second)) continue;
+    const Bytes* held = nullptr;
+    for (const Bytes& old : before)
+      if (old.size() >= 2 && old[0] == id.first && old[1] == id.second) held = &old;
+    // Only lines that differ from the unit's are written.
+    if (!held || *held != line || pending.count(id)) session.linesToWrite.push_back(static_cast<int>(i));
+  }
+  log("fillCodingSessionInformationFromBackup:session:",
+      "<CODING-BACKUP-LOADED> " + fileName + ", lines to write: " +
+          std::to_string(session.linesToWrite.size()));
+  return true;
+}
+
+std::vector<std::string> CodingECUV::getAllBackupsForSession(const CodingSessionInformation& session) {
+  std::vector<std::string> names;
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  if (!mdm) return names;
+  // The coding index as a whole token: V5_ does not match the files of V50 to V59.
+  const std::string pattern =
+      lower(session.currentModellName + "_" + session.currentECUVariant->name + "_V" +
+            std::to_string(session.currentECUVariant->codingIndex) + "_");
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(mdm->platform().documents.root(), ec)) {
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError)) continue;
+    const std::string name = entry.path().filename().string();
+    if (lower(name).find(pattern) != std::string::npos) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace torvex

@@ -1,0 +1,453 @@
+#include "procedures/CodingECUV.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+
+#include "core/AdapterInfo.h"
+#include "core/MainDataManager.h"
+#include "link/InterBT.h"
+#include "procedures/CodingAnswers.h"
+#include "procedures/CodingExtraFunction.h"
+
+namespace torvex {
+
+namespace {
+
+// The tag of the next coding request; the read-out and the write start it at 1 again.
+std::atomic<int32_t> gRequestTag{1};
+
+// Requests whose tag stays fixed (line reads of the read-out, writes and read-backs).
+constexpr int32_t kFixedLineTag = -11;
+
+constexpr const char* kApplyNotOk =
+    "CodingECUV.applyCodingPossibilityToSessionWithCodingValue: netData of session was not ok";
+
+void log(const char* operation, const std::string& message) {
+  MainDataManager::myLogI(std::string("+[CodingECUV ") + operation + "]", message);
+}
+
+std::string format(const char* pattern, int a) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, pattern, a);
+  return buf;
+}
+
+int32_t nextTag() { return gRequestTag.fetch_add(1); }
+
+// The protocol the car is spoken to with (not yet known counts as K-line).
+int protocolToUse() {
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  if (!mdm || !mdm->workableModell) return kProtocolKLine;
+  return mdm->workableModell->getCommunicationProtocolIDToUse();
+}
+
+std::optional<CommAnswer> send(InterBT* link, const CommMessage& message) {
+  if (!link) return std::nullopt;
+  return link->getResponseToCommMessage(message);
+}
+
+std::optional<CommAnswer> request(InterBT* link, int ecuID, int msgID, int32_t tag,
+                                  uint8_t data1 = 0, uint8_t data2 = 0) {
+  return send(link, ProtocolLogic::createCommMessageUSB(ecuID, msgID, tag, 1, data1, data2,
+                                                        protocolToUse()));
+}
+
+// The first line with these id bytes, or nothing.
+Bytes* firstLineWithId(CodingSessionInformation& session, const Bytes& lineNumber) {
+  if (lineNumber.size() < 2) return nullptr;
+  for (Bytes& line : session.netData)
+    if (line.size() >= 2 && line[0] == lineNumber[0] && line[1] == lineNumber[1]) return &line;
+  return nullptr;
+}
+
+// The voltage text of an "ATRV" answer: the five characters that begin two before the first
+// '.', or the whole text when it is short.
+void storeVoltage(const std::optional<CommAnswer>& answer) {
+  const char* op = "extractVoltageFromELMResponse:";
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  if (!answer) {
+    log(op, "extractVoltageFromELMResponse: >NO VOLTAGE FOUND, NULL!<");
+    return;
+  }
+  const std::string text = answer->text();
+  const size_t dot = text.find('.');
+  if (dot == std::string::npos) {
+    log(op, "extractVoltageFromELMResponse: >NO VOLTAGE FOUND<");
+    return;
+  }
+  std::string voltage = text;
+  if (text.size() >= 12) {
+    const size_t from = dot >= 2 ? dot - 2 : 0;
+    voltage = text.substr(from, 5);
+  }
+  if (mdm) mdm->setElmVoltage(voltage);
+  log(op, " >" + voltage + "<");
+}
+
+bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (name == n) return true;
+  return false;
+}
+
+}  // namespace
+
+int32_t CodingECUV::requestTag() { return gRequestTag.load(); }
+
+bool CodingECUV::isOwnAdapterConnected() {
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  if (!mdm || !mdm->platform().wifiInfo) return false;
+  const int cls = AdapterInfo::getConnectionInfo(*mdm->platform().wifiInfo, mdm->appMode.load());
+  return cls == kAdapterClassOwnOld || cls == kAdapterClassOwnNew;
+}
+
+int CodingECUV::numberOfShiftsForMask(uint8_t mask) {
+  if (mask == 0) return 0;
+  int s = 0;
+  while (!((mask >> s) & 1)) ++s;
+  return s;
+}
+
+uint8_t CodingECUV::hexStringToByte(const std::string& text) { return torvex::hexStringToByte(text); }
+
+// ------------------------------------------------------------------------ coding index
+
+std::optional<ResultFromByteExtraction> CodingECUV::getCIFromReadCIMessage(int ecuID) {
+  auto link = InterBT::getSingleton();
+  auto answer = request(link.get(), ecuID, MSG_ID_READ_CODING_INDEX, nextTag());
+  if (!answer) return std::nullopt;
+  const auto line = coding_answers::replyLine(*answer);
+  if (!line) return std::nullopt;
+  // The hex pair after the first "5A 9B", inside the answer's data (not its check byte).
+  const auto tokens = coding_answers::splitAtBlanks(*line);
+  const size_t end = coding_answers::headerAndDataTokens(tokens);
+  for (size_t i = 0; i + 2 < end; ++i)
+    if (tokens[i] == "5A" && tokens[i + 1] == "9B")
+      return coding_answers::isHexPair(tokens[i + 2])
+                 ? std::optional(ResultFromByteExtraction(coding_answers::hexPairValue(tokens[i + 2])))
+                 : std::nullopt;
+  return std::nullopt;
+}
+
+std::optional<ResultFromByteExtraction> CodingECUV::getCIFromIdentifyDS3Message(int ecuID) {
+  auto link = InterBT::getSingleton();
+  auto answer = request(link.get(), ecuID, MSG_ID_IDENTIFICATION, nextTag());
+  if (!answer) return std::nullopt;
+  const auto line = coding_answers::replyLine(*answer);
+  if (!line) return std::nullopt;
+  const auto tokens = coding_answers::splitAtBlanks(*line);
+  // Only the positive identification answer (5A 80) carries the coding index, in byte 12.
+  if (coding_answers::headerAndDataTokens(tokens) <= 12 || tokens[3] != "5A" || tokens[4] != "80" ||
+      !coding_answers::isHexPair(tokens[12]))
+    return std::nullopt;
+  return ResultFromByteExtraction(coding_answers::hexPairValue(tokens[12]));
+}
+
+std::optional<ResultFromByteExtraction> CodingECUV::getAndPreserveActualCIFromIDMessage(
+    const CodingSessionInformation& session,
+    const std::optional<ResultFromByteExtraction>& actualCodingIndexResult,
+    bool /*noteDownQualityInSession*/) {
+  if (auto read = getCIFromIdentifyDS3Message(session.currentECUIDtoBeUsedForCoding))
+    return ResultFromByteExtraction(read->theValue);
+  return actualCodingIndexResult;
+}
+
+void CodingECUV::getVoltageAndSaveInMainDataManager(InterBT& link) {
+  storeVoltage(link.getResponseToCommMessage(ProtocolLogic::createCommMessageELM("ATRV", kProtIDDefault)));
+}
+
+void CodingECUV::getFGAndFAAndLogIt(ProgressSink& progressBar) {
+  const char* op = "getFGAndFAAndLogIt:";
+  auto link = InterBT::getSingleton();
+  constexpr int kCAS = 0x40;
+  request(link.get(), kCAS, MSG_ID_READ_DATA_BY_ID, nextTag(), 0x10, 0x10);
+  progressBar.updateProgressBarOneStep();
+
+  CodingSessionInformation order = CodingSessionInformation::dummySession();
+  // The request carries the line number in one byte: at most 256 lines exist.
+  for (int n = 0; n < 256; ++n) {
+    const uint8_t id2 = static_cast<uint8_t>(n);
+    order.addNetDataLine(request(link.get(), kCAS, MSG_ID_READ_DATA_BY_ID, nextTag(), 0x3F, id2),
+                         0x3F, id2);
+    if (!order.isValid) {
+      log(op, format("<CODING-FA-LINE-3F-%02X-WAS-INVALID>", n));
+      progressBar.updateProgressBarOneStep();
+      return;
+    }
+    const Bytes& line = order.netData.back();
+    if (line.size() >= 2 && line[line.size() - 1] == 0xFF && line[line.size() - 2] == 0xFF) {
+      progressBar.updateProgressBarOneStep();
+      return;
+    }
+  }
+  log(op, "<CODING-FA-LINES-STOPPED-AFTER-256-LINES>");
+  progressBar.updateProgressBarOneStep();
+}
+
+CodingSessionInformation& CodingECUV::fillCurrentSessionWithCodingIndexVariantForECU(
+    CodingSessionInformation& session, ProgressSink& progressBar, bool fastFillRequired) {
+  const char* op = "fillCurrentSessionWithCodingIndexVariantForECU:progressBar:fastFillRequired:";
+  log(op, "->");
+  const int address = session.currentECUIDtoBeUsedForCoding;
+  if (auto link = InterBT::getSingleton()) getVoltageAndSaveInMainDataManager(*link);
+  progressBar.updateProgressBarOneStep();
+
+  std::optional<ResultFromByteExtraction> readCI;
+  if (!fastFillRequired) {
+    for (int pass = 0; pass < 2; ++pass) {
+      readCI = getCIFromReadCIMessage(address);  // only the second pass counts
+      progressBar.updateProgressBarOneStep();
+    }
+  }
+  std::optional<ResultFromByteExtraction> identCI;
+  for (int pass = 0; pass < 3; ++pass) {
+    identCI = getAndPreserveActualCIFromIDMessage(session, identCI, true);
+    progressBar.updateProgressBarOneStep();
+  }
+
+  std::optional<uint8_t> codingIndex;
+  if (fastFillRequired) {
+    if (identCI) codingIndex = identCI->theValue;
+  } else if (readCI && identCI) {
+    if (readCI->theValue != identCI->theValue) {
+      char text[96];
+      std::snprintf(text, sizeof text, " got two different CIs: %d  (c_ci_lesen), %d (ID)",
+                    readCI->theValue, identCI->theValue);
+      log(op, std::string(" ") + text);
+      session.isValid = false;
+      return session;
+    }
+    codingIndex = readCI->theValue;
+  } else if (!readCI) {
+    log(op, "get CI with c_ci_lesen failed");
+    if (identCI) codingIndex = identCI->theValue;
+  }
+  if (!codingIndex) {
+    session.isValid = false;
+    return session;
+  }
+
+  if (session.currentModell) {
+    if (const CodableECU* unit = session.currentModell->getCodableECUForFahrzeug(address))
+      session.currentECUVariant = unit->getCodableECUVariantForECU(*codingIndex);
+  }
+  if (session.currentECUVariant->codingIndex == 255) session.isValid = false;
+  return session;
+}
+
+// ------------------------------------------------------------------------ read-out
+
+void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformation& session,
+                                                         ProgressSink& progressBar) {
+  backupDataBeforeCodingAndUpdateProgress(session, progressBar, true);
+}
+
+void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformation& session,
+                                                         ProgressSink& progressBar,
+                                                         bool writeBackupToFileEnabled) {
+  const char* op = "backupDataBeforeCodingAndUpdateProgress:progressBar:writeBackupToFileEnabled:";
+  fillCurrentSessionWithCodingIndexVariantForECU(session, progressBar, true);
+  if (!session.isValid) {
+    char text[512];
+    std::snprintf(text, sizeof text, "%s_%s_%s_V%i_%s_V%i",
+                  "CodingECUV.backupCodingData: Session was invalid: Modell: ",
+                  session.currentModellName.c_str(), " ECUID: ",
+                  session.currentECUIDtoBeUsedForCoding, " CI: ",
+                  static_cast<int>(session.currentECUVariant->codingIndex));
+    log(op, text);
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgBackupFailedOwnAdapter));
+    return;
+  }
+
+  gRequestTag = 1;
+  auto link = InterBT::getSingleton();
+  log(op, "CodingECUV.backupCodingData: START");
+  // A read-out reads the whole unit: lines of an earlier read do not stay.
+  session.netData.clear();
+  session.linesToWrite.clear();
+  const auto ids = session.currentECUVariant->getLineNumberArrays();
+  for (size_t i = 0; i < ids[0].size(); ++i) {
+    auto answer =
+        request(link.get(), session.currentECUIDtoBeUsedForCoding, MSG_ID_READ_DATA_BY_ID,
+                kFixedLineTag, ids[0][i], ids[1][i]);
+    session.addNetDataLine(answer, ids[0][i], ids[1][i]);
+    progressBar.updateProgressBarOneStep();
+  }
+
+  const bool ownAdapter = isOwnAdapterConnected();
+  if (!ownAdapter && isOneOf(session.currentECUName, {"CSM", "DWA", "CTM", "JBBF"}))
+    session.isValid = false;
+
+  int message = kMsgBackupWritten;
+  if (!session.isValid) message = ownAdapter ? kMsgBackupFailedOwnAdapter : kMsgBackupFailedIncompatible;
+  progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(message));
+
+  if (writeBackupToFileEnabled && session.isValid)
+    writeBackupFileFromCodingSessionInformation(session, kBackupModeRead);
+  log(op, "CodingECUV.backupCodingData: END");
+}
+
+// ------------------------------------------------------------------------ values
+
+CodingSessionInformation& CodingECUV::applyCodingPossibilityToSessionWithCodingValue(
+    CodingSessionInformation& session, const CodingPossibilityForECU& possibility,
+    const CodingValue& codingValue) {
+  const char* op = "applyCodingPossibilityToSessionWithCodingValue:possibility:codingValue:";
+  Bytes* found = firstLineWithId(session, possibility.lineNumber);
+  if (!found) {
+    log(op, kApplyNotOk);
+    return session;
+  }
+  Bytes& line = *found;
+  log(op, "BEFORE fullLine=" + ProtocolLogic::toHexString(line) + " ");
+  const long at = static_cast<long>(possibility.positionInLine) + 2;
+  if (at < 2 || static_cast<long>(line.size()) <= at) {
+    log(op, kApplyNotOk);
+    return session;
+  }
+  const size_t pos = static_cast<size_t>(at);
+  const bool twoBytes = codingValue.isDoubleWordValue;
+
+  // A parameter with a check byte must neither sit on it nor work on a line without one.
+  auto fixUp = CodingExtraFunction::forPossibility(possibility);
+  if (fixUp) {
+    if (auto check = fixUp->checkByteIndex(session, line)) {
+      if (pos == *check || (twoBytes && pos + 1 == *check)) {
+        log(op, "CodingECUV.applyCodingPossibilityToSessionWithCodingValue: refused, the value "
+                "would change the check byte of " +
+                    CodingPossibilityForECU::createLineNumberStrFromByteArray(line));
+        return session;
+      }
+    } else if (fixUp->acts(session)) {
+      log(op, "CodingECUV.applyCodingPossibilityToSessionWithCodingValue: refused, the line " +
+                  CodingPossibilityForECU::createLineNumberStrFromByteArray(line) +
+                  " is too short for its check byte");
+      return session;
+    }
+  }
+
+  const int s = numberOfShiftsForMask(possibility.mask);
+  auto place = [&](size_t index, uint8_t value) {
+    const uint8_t old = line[index];
+    line[index] = static_cast<uint8_t>((old & ~possibility.mask) | (value << s));
+    return line[index] != old;
+  };
+  bool changed = place(pos, codingValue.value);
+  if (twoBytes && pos + 1 < line.size()) changed = place(pos + 1, codingValue.value2) || changed;
+  log(op, "AFTER  fullLine=" + ProtocolLogic::toHexString(line) + " ");
+
+  if (fixUp && changed) fixUp->applyExtraCodingToSession(session);
+  return session;
+}
+
+std::optional<ResultFromByteExtraction> CodingECUV::getCurrentByteFromSessionForCodingPossibility(
+    const CodingSessionInformation& session, const CodingPossibilityForECU& possibility) {
+  auto position = session.positionOfLine(possibility.lineNumber);
+  if (!position) return std::nullopt;
+  const Bytes& line = session.netData[static_cast<size_t>(*position)];
+  const long at = static_cast<long>(possibility.positionInLine) + 2;
+  const bool twoBytes = possibility.isDoubleWordPossibility();
+  if (at < 2 || static_cast<long>(line.size()) <= at + (twoBytes ? 1 : 0)) return std::nullopt;
+  const int s = numberOfShiftsForMask(possibility.mask);
+  ResultFromByteExtraction result(static_cast<uint8_t>((line[at] & possibility.mask) >> s));
+  if (twoBytes) result.theValue2 = static_cast<uint8_t>((line[at + 1] & possibility.mask) >> s);
+  return result;
+}
+
+// ------------------------------------------------------------------------ write
+
+void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation& session,
+                                                       ProgressSink& progressBar) {
+  const char* op = "writeSessionToCarAndUpdateProgressBar:progressBar:";
+  gRequestTag = 1;
+  auto link = InterBT::getSingleton();
+  log(op, "-> CodingECUV.writeCodingData: START");
+  auto failed = [&](const std::string& why) {
+    if (!why.empty()) log(op, why);
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgCodingWriteFailed));
+    session.isValid = false;
+  };
+  // Nothing goes to the unit from a session that is not good enough, nor over the K-line,
+  // whose quality does not carry a coding write.
+  if (!session.isValid) {
+    failed("<CODING-WRITE-REFUSED-SESSION-INVALID>");
+    return;
+  }
+  if (protocolToUse() != kProtocolCAN) {
+    failed("<CODING-WRITE-REFUSED-NOT-CAN>");
+    return;
+  }
+
+  const int address = session.currentECUIDtoBeUsedForCoding;
+  session.currentECUName = session.currentECUVariant->name;
+  const auto ids = session.currentECUVariant->getLineNumberArrays();
+
+  auto ciAnswer = request(link.get(), address, MSG_ID_READ_CODING_INDEX, nextTag());
+  progressBar.updateProgressBarOneStep();
+  if (!ciAnswer) {
+    failed("");
+    return;
+  }
+  if (session.currentECUName == "CSM") {
+    request(link.get(), address, MSG_ID_START_SESSION, nextTag());
+    progressBar.updateProgressBarOneStep();
+  }
+
+  const size_t lines = std::min(ids[0].size(), session.netData.size());
+  for (size_t n = 0; n < lines; ++n) {
+    if (!session.linesToWriteContainsInt(static_cast<int>(n))) continue;
+    const Bytes line = session.netData[n];
+    if (line.size() < 2) {
+      failed("<CODING-WRITE-REFUSED-LINE-WITHOUT-ID>");
+      return;
+    }
+    const std::string idText = CodingPossibilityForECU::createLineNumberStrFromByteArray(line);
+    bool verified = false;
+    for (int attempt = 0; attempt < 3 && !verified; ++attempt) {
+      char text[160];
+      std::snprintf(text, sizeof text, "<CODING-WRITING-%s-LINE-%s-ATTEMPT-%i>",
+                    session.currentECUName.c_str(), idText.c_str(), attempt);
+      log(op, text);
+      send(link.get(), ProtocolLogic::createCommMessageUSB(address, MSG_ID_WRITE_CODING_LINE,
+                                                           kFixedLineTag, 1, line, protocolToUse()));
+      progressBar.updateProgressBarOneStep();
+
+      CodingSessionInformation readBack = CodingSessionInformation::dummySession();
+      for (int read = 0; read < 3; ++read) {
+        readBack = CodingSessionInformation::dummySession();
+        readBack.addNetDataLine(request(link.get(), address, MSG_ID_READ_DATA_BY_ID,
+                                        kFixedLineTag, line[0], line[1]),
+                                line[0], line[1]);
+        if (readBack.isValid) break;
+      }
+      progressBar.updateProgressBarOneStep();
+
+      if (!readBack.isValid || readBack.netData.empty()) continue;
+      const Bytes& read = readBack.netData.front();
+      if (read.size() != line.size()) {
+        log(op, "<CODING-WRITTEN-AND-READ-LINE-ARE-NOT-EQUALLY-LONG> ");
+        log(op, "<CODING-WRITTEN-AND-READ-LINE-ARE-NOT-EQUAL> ");
+      } else if (read != line) {
+        log(op, "<CODING-WRITTEN-AND-READ-LINE-ARE-NOT-EQUAL> ");
+      } else {
+        verified = true;
+      }
+    }
+    if (!verified) {
+      failed("");
+      return;
+    }
+    progressBar.updateProgressBarOneStep();
+  }
+
+  if (isOneOf(session.currentECUName, {"KOMBI", "LMA", "FRM", "IHKA", "JBBF"})) {
+    request(link.get(), address, MSG_ID_ECU_RESET, nextTag());
+    progressBar.updateProgressBarOneStep();
+  }
+  progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgCodingWriteDone));
+  log(op, "CodingECUV.writeCodingData: END ");
+}
+
+}  // namespace torvex

@@ -1,0 +1,122 @@
+#include "procedures/CodingSessionInformation.h"
+
+#include "core/MainDataManager.h"
+#include "database/coding/ECUCodings.h"
+#include "procedures/CodingAnswers.h"
+#include "procedures/CodingECUV.h"
+
+namespace torvex {
+
+namespace {
+
+void log(const std::string& message) {
+  MainDataManager::myLogI("-[CodingSessionInformation addNetDataLine:lineNumber1:lineNumber2:]",
+                          message);
+}
+
+std::string entry(const char* tag, const std::string& text) { return tag + text + "<"; }
+
+}  // namespace
+
+CodingSessionInformation::CodingSessionInformation() {
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  const FahrzeugModell* chosen = mdm ? mdm->ausgewahltesFahrzeugModell : nullptr;
+  if (chosen && chosen->baseFahrzeug) {
+    currentModellName = chosen->baseFahrzeug->name;
+  } else {
+    currentModellName = "default";
+    isValid = false;
+  }
+  if (mdm)
+    currentModell =
+        MD_AllECUCodings::getCodableFahrzeugFromTable(mdm->allPossibleECUCodings, currentModellName);
+}
+
+CodingSessionInformation CodingSessionInformation::dummySession() {
+  CodingSessionInformation session;
+  session.isDummySession = true;
+  session.isValid = true;  // a scratch session is good until one of its lines fails
+  return session;
+}
+
+void CodingSessionInformation::addNetDataLine(const std::optional<CommAnswer>& answer,
+                                              uint8_t lineNumber1, uint8_t lineNumber2) {
+  const bool essential = isDummySession || !CodingECUV::isOwnAdapterConnected() ||
+                         currentECUVariant->lineIsEssentialForCoding(lineNumber1, lineNumber2);
+  auto fail = [&](const std::string& logEntry) {
+    if (essential) isValid = false;
+    log(logEntry);
+  };
+  if (!answer) {
+    fail("<-CODING-NEW-LINE-COMM-ANSWER-NULL-><");
+    return;
+  }
+  const std::string text = coding_answers::replyLine(*answer).value_or("");
+  const auto tokens = coding_answers::splitAtBlanks(text);
+  if (tokens.size() <= 7) {
+    fail(entry("<-CODING-NEW-LINE-TOO-SHORT->", text));
+    return;
+  }
+  for (auto token : tokens) {
+    if (token.size() != 2) {
+      fail(entry("<-CODING-NEW-LINE-LENGTH-OF-BYTES-NOT-EQUAL-TWO->", text));
+      return;
+    }
+  }
+  for (auto token : tokens) {
+    if (!coding_answers::isHexPair(token)) {
+      fail(entry("<-CODING-NEW-LINE-NOT-HEX->", text));
+      return;
+    }
+  }
+  // Only the positive answer (62) for the line asked for is a coding line.
+  if (tokens[3] != "62" || coding_answers::hexPairValue(tokens[4]) != lineNumber1 ||
+      coding_answers::hexPairValue(tokens[5]) != lineNumber2) {
+    fail(entry("<-CODING-NEW-LINE-NOT-THE-REQUESTED-LINE->", text));
+    return;
+  }
+  Bytes line;
+  for (size_t i = 4; i + 1 < tokens.size(); ++i) line.push_back(coding_answers::hexPairValue(tokens[i]));
+  netData.push_back(std::move(line));
+}
+
+CodingSessionInformation CodingSessionInformation::cloneSession() const {
+  CodingSessionInformation copy;
+  copy.currentECUIDtoBeUsedForCoding = currentECUIDtoBeUsedForCoding;
+  copy.currentECUVariant = currentECUVariant;
+  copy.netData = netData;
+  copy.linesToWrite = linesToWrite;
+  // A copy is as good as its source: an invalid session does not become writable by copying.
+  copy.isValid = isValid;
+  copy.currentECUName = currentECUName;
+  copy.hasBeenLoadedFromBackup = hasBeenLoadedFromBackup;
+  copy.sessionCodingValues = sessionCodingValues;
+  return copy;
+}
+
+void CodingSessionInformation::correctAllPossibilitiesForSessionIfNecessary() {
+  for (const CodingPossibilityForECU* possibility : currentECUVariant->possibleECUCodings) {
+    std::optional<CodingFieldValue> current;
+    if (auto r = CodingECUV::getCurrentByteFromSessionForCodingPossibility(*this, *possibility))
+      current = CodingFieldValue{r->theValue, r->theValue2};
+    possibility->correctCodingValuesForSessionIfNecessary(current, sessionCodingValues);
+  }
+}
+
+bool CodingSessionInformation::linesToWriteContainsInt(int position) const {
+  for (int p : linesToWrite)
+    if (p == position) return true;
+  return false;
+}
+
+std::optional<int> CodingSessionInformation::positionOfLine(const Bytes& lineNumber) const {
+  if (lineNumber.size() < 2) return std::nullopt;
+  for (size_t i = netData.size(); i-- > 0;) {
+    const Bytes& line = netData[i];
+    if (line.size() >= 2 && line[0] == lineNumber[0] && line[1] == lineNumber[1])
+      return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace torvex

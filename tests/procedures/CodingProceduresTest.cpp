@@ -1,0 +1,673 @@
+// The coding procedures over the fake adapter: coding index and fill, the vehicle-order read,
+// the read-out with its backup file, backup files (content, check, load, listing), the write
+// with read-back, and the three check-byte fix-ups.
+#include "core/CoreFixture.h"
+#include "procedures/CodingExtraFunction.h"
+#include "procedures/CodingTestSupport.h"
+
+namespace torvex {
+namespace {
+
+using test::FakeCodingUnit;
+using test::RecordingSink;
+
+constexpr int kIHKA = 0x78;
+constexpr int kKOMBI = 0x60;
+
+class CodingProceduresTest : public test::CodingFixture {
+ protected:
+  // A variant of our own: name, coding index, line ids, and parameters (line id, position,
+  // mask), each with the values 0 to 3. The records live as long as the test.
+  const CodableECUCodingIndexVariant& ownVariant(
+      const std::string& name, int codingIndex, const std::vector<std::string>& lines,
+      const std::vector<std::tuple<std::string, int, int>>& parameters) {
+    auto& v = variants_.emplace_back(std::make_unique<CodableECUCodingIndexVariant>());
+    v->name = name;
+    v->codingIndex = static_cast<uint8_t>(codingIndex);
+    for (const auto& l : lines) v->lineNumbers.push_back(l);
+    for (const auto& [line, position, mask] : parameters) {
+      auto& p = possibilities_.emplace_back(
+          std::make_unique<CodingPossibilityForECU>(*v, line, position, mask, "p", "d"));
+      for (int value = 0; value < 4; ++value) p->addCodingValue("v" + std::to_string(value), value);
+      v->possibleECUCodings.push_back(p.get());
+    }
+    return *v;
+  }
+
+  CodingSessionInformation ownSession(const CodableECUCodingIndexVariant& v, int address,
+                                      std::vector<Bytes> lines) {
+    CodingSessionInformation s;
+    s.currentECUName = v.name;
+    s.currentECUIDtoBeUsedForCoding = address;
+    s.currentECUVariant = &v;
+    s.netData = std::move(lines);
+    return s;
+  }
+
+  std::vector<std::unique_ptr<CodableECUCodingIndexVariant>> variants_;
+  std::vector<std::unique_ptr<CodingPossibilityForECU>> possibilities_;
+};
+
+// ---------------------------------------------------------------- coding index and fill
+
+TEST_F(CodingProceduresTest, CodingIndexReadsTakeOnlyPositiveAnswers) {
+  chooseVehicle("E89");
+  connect();
+  FakeCodingUnit unit(fake, kKOMBI, 9);
+  struct Case {
+    const char* request;
+    Bytes reply;  // empty: NO DATA
+    std::optional<int> codingIndex;
+  };
+  const Case cases[] = {
+      {"1A 9B", {0x5A, 0x9B, 0x07, 0x33}, 7},
+      {"1A 9B", {0x5A, 0x9B}, std::nullopt},      // ends right after 5A 9B
+      {"1A 9B", {0x7F, 0x1A, 0x12}, std::nullopt},
+      {"1A 9B", {}, std::nullopt},
+      {"1A 80", {0x5A, 0x80, 1, 2, 3, 4, 5, 6, 7, 0x31, 0}, 0x31},
+      {"1A 80", {0x5A, 0x80, 1, 2, 3, 4, 5, 6, 7}, std::nullopt},  // too short for byte 12
+      {"1A 80", {0x7F, 0x1A, 0x78, 0, 0, 0, 0, 0, 0, 0x31, 0}, std::nullopt},
+      {"1A 80", {0x5A, 0x81, 1, 2, 3, 4, 5, 6, 7, 0x31, 0}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.request) + " " + ProtocolLogic::toHexString(c.reply));
+    unit.script(c.request, {c.reply});
+    auto r = std::string(c.request) == "1A 9B" ? CodingECUV::getCIFromReadCIMessage(kKOMBI)
+                                               : CodingECUV::getCIFromIdentifyDS3Message(kKOMBI);
+    ASSERT_EQ(r.has_value(), c.codingIndex.has_value());
+    if (r) {
+      EXPECT_EQ(r->theValue, *c.codingIndex);
+    }
+  }
+}
+
+TEST_F(CodingProceduresTest, FillFindsTheVariantOrInvalidatesTheSession) {
+  chooseVehicle("E89");
+  connect();
+  const Bytes none;
+  auto ci = [](int v) { return Bytes{0x5A, 0x9B, static_cast<uint8_t>(v)}; };
+  auto id = [](int v) { return Bytes{0x5A, 0x80, 1, 2, 3, 4, 5, 6, 7, static_cast<uint8_t>(v), 0}; };
+  struct Case {
+    const char* what;
+    bool fast;
+    std::vector<Bytes> readCI, ident;
+    int variant;  // the variant's coding index afterwards (255: none)
+    bool valid;
+    const char* logEntry;
+  };
+  const Case cases[] = {
+      {"both agree", false, {ci(9)}, {id(9)}, 9, true, nullptr},
+      {"1A 9B only in its first pass", false, {ci(9), none}, {id(8)}, 8, true,
+       "get CI with c_ci_lesen failed"},
+      {"identification only in pass 1", false, {none}, {id(9), none}, 9, true, nullptr},
+      {"two different indexes", false, {ci(8)}, {id(9)}, 255, false,
+       "  got two different CIs: 8  (c_ci_lesen), 9 (ID)"},
+      {"1A 9B but no identification", false, {ci(9)}, {none}, 255, false, nullptr},
+      {"an index the unit does not list", true, {}, {id(0x0A)}, 255, false, nullptr},
+      {"read value FF", true, {}, {id(0xFF)}, 255, false, nullptr},
+      {"fast", true, {}, {id(5)}, 5, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.console.clear();
+    FakeCodingUnit unit(fake, kKOMBI, 0);
+    if (!c.readCI.empty()) unit.script("1A 9B", c.readCI);
+    unit.script("1A 80", c.ident);
+    CodingSessionInformation s = sessionFor("E89", "KOMBI", 255);
+    RecordingSink sink;
+    CodingECUV::fillCurrentSessionWithCodingIndexVariantForECU(s, sink, c.fast);
+    EXPECT_EQ(s.currentECUVariant->codingIndex, c.variant);
+    EXPECT_EQ(s.isValid, c.valid);
+    EXPECT_EQ(sink.steps(), c.fast ? 4 : 6);
+    if (c.logEntry) {
+      EXPECT_TRUE(logged(c.logEntry)) << log();
+    }
+    std::vector<std::string> expected = {"1A 80", "1A 80", "1A 80"};
+    if (!c.fast) expected.insert(expected.begin(), {"1A 9B", "1A 9B"});
+    EXPECT_EQ(unit.unitRequests(), expected);
+  }
+  EXPECT_EQ(mdm->elmVoltage(), "14.0V");
+}
+
+TEST_F(CodingProceduresTest, VehicleOrderReadStopsAtTheEndMarkerAFailedLineOrAfter256Lines) {
+  chooseVehicle("E89");
+  connect();
+  {
+    FakeCodingUnit cas(fake, 0x40, 9);
+    cas.setLine({0x10, 0x10, 0x57, 0x42});
+    cas.setLine({0x3F, 0x00, 0x01, 0x02, 0x03});
+    cas.setLine({0x3F, 0x01, 0x04, 0x05, 0x06});
+    cas.setLine({0x3F, 0x02, 0x07, 0xFF, 0xFF});
+    cas.setLine({0x3F, 0x03, 0x07, 0x08, 0x09});
+    RecordingSink sink;
+    CodingECUV::getFGAndFAAndLogIt(sink);
+    EXPECT_EQ(cas.unitRequests(),
+              (std::vector<std::string>{"22 10 10", "22 3F 00", "22 3F 01", "22 3F 02"}));
+    EXPECT_EQ(sink.steps(), 2);
+  }
+  {
+    FakeCodingUnit cas(fake, 0x40, 9);
+    RecordingSink sink;
+    CodingECUV::getFGAndFAAndLogIt(sink);
+    EXPECT_EQ(cas.unitRequests(), (std::vector<std::string>{"22 10 10", "22 3F 00"}));
+    EXPECT_TRUE(logged("<CODING-FA-LINE-3F-00-WAS-INVALID>"));
+    EXPECT_EQ(sink.steps(), 2);
+  }
+  {
+    FakeCodingUnit cas(fake, 0x40, 9);
+    for (int n = 0; n < 256; ++n) cas.setLine({0x3F, static_cast<uint8_t>(n), 0x01, 0x02});
+    RecordingSink sink;
+    CodingECUV::getFGAndFAAndLogIt(sink);
+    EXPECT_EQ(cas.reads(), 1 + 256);
+    EXPECT_TRUE(logged("<CODING-FA-LINES-STOPPED-AFTER-256-LINES>"));
+    EXPECT_EQ(sink.steps(), 2);
+  }
+}
+
+// ---------------------------------------------------------------- read-out and backup files
+
+TEST_F(CodingProceduresTest, ReadOutReadsEveryLineAndWritesTheBackupFile) {
+  chooseVehicle("E89");
+  ownAdapter();
+  connect();
+  platform.clock.setNow(test::localTimePoint(2014, 3, 9, 17, 5, 30, 0));
+  const auto& ihka = variant("E89", "IHKA", 1);
+  FakeCodingUnit unit(fake, kIHKA, 1);
+  const auto ids = ihka.getLineNumberArrays();
+  std::vector<Bytes> lines;
+  for (size_t i = 0; i < ids[0].size(); ++i) {
+    lines.push_back({ids[0][i], ids[1][i], 0x10, static_cast<uint8_t>(i), 0xA5});
+    unit.setLine(lines.back());
+  }
+  CodingSessionInformation s = sessionFor("E89", "IHKA", 255);
+  RecordingSink sink;
+  CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink);
+
+  ASSERT_TRUE(s.isValid);
+  EXPECT_EQ(s.netData, lines);
+  EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupWritten});
+  EXPECT_EQ(sink.steps(), 4 + static_cast<int>(lines.size()));
+  const std::string name = "E89_IHKA_V1_2014-03-09_17+05_READ";
+  EXPECT_EQ(documentNames(), std::vector<std::string>{name});
+  EXPECT_EQ(test::readFile(documents() / name), CodingECUV::backupFileContent(lines));
+  EXPECT_TRUE(CodingECUV::isCodingBackupFileValidForCurrentECUVariant(name, s));
+
+  // A second read-out in the same minute keeps the first file.
+  writeDocument(name, "kept");
+  CodingSessionInformation again = sessionFor("E89", "IHKA", 255);
+  CodingECUV::backupDataBeforeCodingAndUpdateProgress(again, sink);
+  EXPECT_EQ(documentNames(), (std::vector<std::string>{name, name + "_2"}));
+  EXPECT_EQ(test::readFile(documents() / name), "kept");
+}
+
+TEST_F(CodingProceduresTest, ReadOutRefusals) {
+  chooseVehicle("E89");
+  connect();
+  {  // a JBBF behind a foreign adapter is read, then refused: message 15, no file
+    const auto& jbbf = variant("E89", "JBBF", 3);
+    FakeCodingUnit unit(fake, 0x00, 3);
+    const auto ids = jbbf.getLineNumberArrays();
+    for (size_t i = 0; i < ids[0].size(); ++i) unit.setLine({ids[0][i], ids[1][i], 0x01});
+    CodingSessionInformation s = sessionFor("E89", "JBBF", 255);
+    RecordingSink sink;
+    CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink);
+    EXPECT_FALSE(s.isValid);
+    EXPECT_EQ(s.netData.size(), ids[0].size());
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupFailedIncompatible});
+  }
+  {  // a failed fast fill: message 8, no line read
+    FakeCodingUnit unit(fake, kIHKA, 1);
+    unit.silenceIdentification();
+    ownAdapter();
+    CodingSessionInformation s = sessionFor("E89", "IHKA", 255);
+    RecordingSink sink;
+    CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink);
+    EXPECT_FALSE(s.isValid);
+    EXPECT_EQ(unit.reads(), 0);
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupFailedOwnAdapter});
+    EXPECT_TRUE(logged("CodingECUV.backupCodingData: Session was invalid: Modell: _E89_ ECUID: _V120_ CI: _V255"));
+  }
+  EXPECT_TRUE(documentNames().empty());
+}
+
+TEST_F(CodingProceduresTest, BackupFileNameAndContent) {
+  chooseVehicle("E60 E61");
+  const auto& v = ownVariant("CAS", 0x31, {"30 02", "30 03"}, {{"30 02", 0, 0x01}});
+  CodingSessionInformation s = ownSession(v, 0x40, {{0x30, 0x02, 0x01}, {0x30, 0x03, 0xFF, 0x10}});
+  EXPECT_EQ(CodingECUV::backupFileContent(s.netData), "30 02 01 \n30 03 FF 10 \n75 ");
+  EXPECT_EQ(CodingECUV::backupFileContent({}), "00 ");
+  const auto t = test::localTimePoint(2014, 3, 9, 17, 5, 0, 0);
+  EXPECT_EQ(CodingECUV::backupFileName(s, kBackupModeRead, t), "E60 E61_CAS_V49_2014-03-09_17+05_READ");
+  EXPECT_EQ(CodingECUV::backupFileName(s, kBackupModeWrite, t), "E60 E61_CAS_V49_2014-03-09_17+05_WRITE");
+  EXPECT_EQ(CodingECUV::backupFileName(s, 7, t), "E60 E61_CAS_V49_2014-03-09_17+05_");
+
+  s.isValid = false;
+  EXPECT_FALSE(CodingECUV::writeBackupFileFromCodingSessionInformation(s, kBackupModeRead));
+  EXPECT_TRUE(documentNames().empty());
+}
+
+TEST_F(CodingProceduresTest, BackupCheckRefusesMalformedOrForeignFilesWithAReason) {
+  chooseVehicle("E89");
+  // 30 02 carries a parameter; 30 03 and 30 04 do not.
+  const auto& v = ownVariant("CAS", 5, {"30 02", "30 03", "30 04"}, {{"30 02", 0, 0x01}});
+  const std::vector<Bytes> unitLines = {{0x30, 0x02, 0x01}, {0x30, 0x03, 0xFF, 0x10}};
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* reason;  // nullptr: valid
+  };
+  const Case cases[] = {
+      {"as written", "30 02 01 \n30 03 FF 10 \n75 ", nullptr},
+      {"a line the unit lacks, in order", "30 02 01 \n30 03 FF 10 \n30 04 01 \nAA ", nullptr},
+      {"a byte changed, the sum kept", "30 02 02 \n30 03 FF 10 \n75 ", "does not match"},
+      {"a line longer than the unit's", "30 02 01 00 \n30 03 FF 10 \n75 ", "has 4 bytes"},
+      {"a byte of three digits", "30 02 001 \n30 03 FF 10 \n75 ", "\"001\" is not a byte"},
+      {"a byte that is no hex", "30 02 0G \n30 03 FF 10 \n75 ", "\"0G\" is not a byte"},
+      {"two blanks in a row", "30 02  01 \n30 03 FF 10 \n75 ", "\"\" is not a byte"},
+      {"no check sum", "30 02 01 \n30 03 FF 10 \n", "check sum at the end"},
+      {"a check sum above FF", "30 02 01 \n30 03 FF 10 \n175 ", "check sum at the end"},
+      {"empty", "", "empty"},
+      {"a line too short", "30 02 \n32 ", "too short"},
+      {"a line of another unit", "30 02 01 \n31 00 01 \n65 ", "is not a line of the unit"},
+      {"lines out of order", "30 03 FF 10 \n30 02 01 \n75 ", "is not a line of the unit"},
+      {"a line twice", "30 02 01 \n30 02 01 \n66 ", "is not a line of the unit"},
+      {"the parameter's line missing", "30 03 FF 10 \n42 ", "30 02 of the unit's coding values is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeDocument("E89_CAS_V5_test", c.text);
+    CodingSessionInformation s = ownSession(v, 0x40, unitLines);
+    auto check = CodingECUV::checkCodingBackupFile("E89_CAS_V5_test", s);
+    EXPECT_EQ(check.valid, c.reason == nullptr) << check.reason;
+    if (c.reason) {
+      EXPECT_NE(check.reason.find(c.reason), std::string::npos) << check.reason;
+    }
+    EXPECT_EQ(CodingECUV::fillCodingSessionInformationFromBackup("E89_CAS_V5_test", s), !c.reason);
+    EXPECT_EQ(s.isValid, c.reason == nullptr);
+    if (c.reason) {
+      EXPECT_EQ(s.netData, unitLines);  // a refused file changes no line
+      EXPECT_TRUE(logged("<CODING-BACKUP-REFUSED> E89_CAS_V5_test: " + check.reason));
+    }
+  }
+  EXPECT_FALSE(CodingECUV::isCodingBackupFileValidForCurrentECUVariant("missing", ownSession(v, 0x40, unitLines)));
+  EXPECT_FALSE(CodingECUV::isCodingBackupFileValidForCurrentECUVariant("../x", ownSession(v, 0x40, unitLines)));
+  // Without a variant only a file without lines fits.
+  writeDocument("empty", "00 ");
+  CodingSessionInformation bare;
+  EXPECT_TRUE(CodingECUV::fillCodingSessionInformationFromBackup("empty", bare));
+  EXPECT_TRUE(bare.netData.empty());
+}
+
+TEST_F(CodingProceduresTest, LoadedBackupMarksOnlyChangedParameterLinesAndARefusedOneWritesNothing) {
+  chooseVehicle("E89");
+  connect();
+  const auto& v = ownVariant("CAS", 5, {"30 00", "30 01", "30 02", "30 03"},
+                             {{"30 00", 0, 0x01}, {"30 01", 0, 0x01}, {"30 02", 0, 0x01}});
+  CodingSessionInformation s = ownSession(
+      v, 0x40, {{0x30, 0x00, 0x00, 0x00}, {0x30, 0x01, 0x00, 0x00}, {0x30, 0x02, 0x01}, {0x30, 0x03, 0x05}});
+  s.linesToWrite = {1};  // the user changed 30 01 and has not written it
+  // The backup differs in 30 00 (a parameter's line) and 30 03 (no parameter); 30 01 equals
+  // the changed session line, so the unit still holds something else there.
+  const std::vector<Bytes> backup = {
+      {0x30, 0x00, 0x01, 0x00}, {0x30, 0x01, 0x00, 0x00}, {0x30, 0x02, 0x01}, {0x30, 0x03, 0x06}};
+  writeDocument("E89_CAS_V5_b", CodingECUV::backupFileContent(backup));
+  ASSERT_TRUE(CodingECUV::fillCodingSessionInformationFromBackup("E89_CAS_V5_b", s));
+  EXPECT_EQ(s.netData, backup);
+  EXPECT_EQ(s.linesToWrite, (std::vector<int>{0, 1}));
+  EXPECT_TRUE(s.hasBeenLoadedFromBackup);
+  EXPECT_TRUE(s.isValid);
+
+  // A refused file leaves the session invalid, and the write sends nothing to the unit.
+  FakeCodingUnit unit(fake, 0x40, 5);
+  writeDocument("E89_CAS_V5_bad", "30 00 01 00 \n30 01 00 00 \n30 02 01 \n30 03 06 \n99 ");
+  EXPECT_FALSE(CodingECUV::fillCodingSessionInformationFromBackup("E89_CAS_V5_bad", s));
+  RecordingSink sink;
+  CodingECUV::writeSessionToCarAndUpdateProgressBar(s, sink);
+  EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgCodingWriteFailed});
+  EXPECT_TRUE(unit.unitRequests().empty());
+  EXPECT_TRUE(logged("<CODING-WRITE-REFUSED-SESSION-INVALID>"));
+}
+
+TEST_F(CodingProceduresTest, BackupsAreListedByVehicleUnitAndTheWholeCodingIndex) {
+  chooseVehicle("E60 E61");
+  const auto& v = ownVariant("CAS", 5, {"30 02"}, {});
+  for (const char* name : {"E60 E61_CAS_V5_2014-03-09_17+05_READ", "E60 E61_CAS_V5_2014-03-09_17+05_READ_2",
+                           "e60 e61_cas_v5_2014-01-01_10+00_READ", "E60 E61_CAS_V50_2014-03-09_17+05_READ",
+                           "E60 E61_CAS_V59_2014-03-09_17+05_READ", "E60 E61 M_CAS_V5_2014-03-09_17+05_READ",
+                           "E60 E61_KOMBI_V5_2014-03-09_17+05_READ", "E60 E61_CAS_V5"})
+    writeDocument(name, "00 ");
+  EXPECT_EQ(CodingECUV::getAllBackupsForSession(ownSession(v, 0x40, {})),
+            (std::vector<std::string>{"E60 E61_CAS_V5_2014-03-09_17+05_READ",
+                                      "E60 E61_CAS_V5_2014-03-09_17+05_READ_2",
+                                      "e60 e61_cas_v5_2014-01-01_10+00_READ"}));
+}
+
+// ---------------------------------------------------------------- write with read-back
+
+TEST_F(CodingProceduresTest, WriteSendsTheChangedLinesAndReadsThemBack) {
+  chooseVehicle("E89");
+  connect();
+  const auto& v = ownVariant("IHKA", 1, {"30 00", "30 01", "30 02"}, {{"30 01", 1, 0x30}});
+  FakeCodingUnit unit(fake, kIHKA, 1);
+  const Bytes short0{0x30, 0x00, 0x11, 0x22};
+  const Bytes long1{0x30, 0x01, 1, 0x45, 3, 4, 5, 6, 7, 8, 9};  // a split write over CAN
+  const Bytes short2{0x30, 0x02, 0x0F, 0x0E};
+  for (const Bytes& l : {short0, long1, short2}) unit.setLine(l);
+  CodingSessionInformation s = ownSession(v, kIHKA, {short0, long1, short2});
+  s.netData[2][2] = 0x0A;
+  s.linesToWrite = {1, 2};
+  CodingECUV::applyCodingPossibilityToSessionWithCodingValue(s, *v.possibleECUCodings[0],
+                                                             v.possibleECUCodings[0]->possibleCodingValues[3]);
+  ASSERT_EQ(s.netData[1][3], 0x75);
+
+  RecordingSink sink(6 * 2 + 1);
+  CodingECUV::writeSessionToCarAndUpdateProgressBar(s, sink);
+  EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgCodingWriteDone});
+  EXPECT_TRUE(s.isValid);
+  EXPECT_EQ(unit.line(0x30, 0x01), s.netData[1]);
+  EXPECT_EQ(unit.line(0x30, 0x02), s.netData[2]);
+  EXPECT_EQ(unit.line(0x30, 0x00), short0);
+  EXPECT_EQ(unit.unitRequests(),
+            (std::vector<std::string>{"1A 9B", "2E 30 01 01 75 03 04 05 06 07 08 09", "22 30 01",
+                                      "2E 30 02 0A 0E", "22 30 02", "11 01"}));
+  EXPECT_EQ(fake.reassembledWrites().size(), 1u);
+  EXPECT_EQ(sink.steps(), 1 + 3 + 3 + 1);
+  EXPECT_TRUE(logged("<CODING-WRITING-IHKA-LINE-30 01-ATTEMPT-0>"));
+  EXPECT_TRUE(logged("CodingECUV.writeCodingData: END "));
+}
+
+TEST_F(CodingProceduresTest, WriteWithoutLinesStillStartsTheSessionAndResets) {
+  chooseVehicle("E89");
+  connect();
+  struct Case {
+    const char* unitName;
+    std::vector<std::string> requests;
+  };
+  const Case cases[] = {
+      {"CSM", {"1A 9B", "10 87"}}, {"KOMBI", {"1A 9B", "11 01"}}, {"CAS", {"1A 9B"}},
+      {"DWA", {"1A 9B"}},          {"JBBF", {"1A 9B", "11 01"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unitName);
+    FakeCodingUnit unit(fake, 0x40, 1);
+    CodingSessionInformation s = ownSession(ownVariant(c.unitName, 1, {"30 00"}, {}), 0x40, {});
+    RecordingSink sink;
+    CodingECUV::writeSessionToCarAndUpdateProgressBar(s, sink);
+    EXPECT_EQ(unit.unitRequests(), c.requests);
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgCodingWriteDone});
+  }
+}
+
+TEST_F(CodingProceduresTest, WriteFailsWhenTheUnitReadsBackWrong) {
+  chooseVehicle("E89");
+  connect();
+  const auto& v = ownVariant("KOMBI", 8, {"30 00"}, {});
+  const Bytes written{0x30, 0x00, 0x00, 0x11, 0x11};
+  struct Case {
+    const char* what;
+    std::vector<Bytes> readBack;  // empty: the stored line
+    int writes, reads;
+    bool verified;
+  };
+  const Case cases[] = {
+      {"a different data byte", {{0x62, 0x30, 0x00, 0x00, 0x11, 0x12}}, 3, 3, false},
+      {"a longer line", {{0x62, 0x30, 0x00, 0x00, 0x11, 0x11, 0x00}}, 3, 3, false},
+      {"a negative answer", {{0x7F, 0x22, 0x31}}, 3, 9, false},
+      {"the answer of another line", {{0x62, 0x30, 0x01, 0x00, 0x11, 0x11}}, 3, 9, false},
+      {"malformed first, then right", {{0x7F, 0x22, 0x31}, {}}, 1, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.console.clear();
+    FakeCodingUnit unit(fake, kKOMBI, 8);
+    unit.readAnswers(c.readBack);
+    CodingSessionInformation s = ownSession(v, kKOMBI, {written});
+    s.linesToWrite = {0};
+    RecordingSink sink;
+    CodingECUV::writeSessionToCarAndUpdateProgressBar(s, sink);
+    EXPECT_EQ(unit.writes(), c.writes);
+    EXPECT_EQ(unit.reads(), c.reads);
+    EXPECT_EQ(s.isValid, c.verified);
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{c.verified ? kMsgCodingWriteDone : kMsgCodingWriteFailed});
+    if (!c.verified) {
+      for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_TRUE(logged("<CODING-WRITING-KOMBI-LINE-30 00-ATTEMPT-" + std::to_string(attempt) + ">"));
+      EXPECT_EQ(unit.unitRequests().back().rfind("22 30 00", 0), 0u);  // no reset after a failure
+    }
+  }
+}
+
+TEST_F(CodingProceduresTest, WriteRefusedWithoutAnAnswerOrOffCan) {
+  const Bytes line{0x30, 0x00, 0x01, 0x02};
+  {  // no connection: 1A 9B gets no answer
+    chooseVehicle("E89");
+    link = test::makeTestLink(*mdm, fake.endpoint(), test::fastTiming());
+    const auto& v = ownVariant("CAS", 1, {"30 00"}, {});
+    CodingSessionInformation s = ownSession(v, 0x40, {line});
+    s.linesToWrite = {0};
+    RecordingSink sink;
+    CodingECUV::writeSessionToCarAndUpdateProgressBar(s, sink);
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgCodingWriteFailed});
+    EXPECT_FALSE(s.isValid);
+  }
+  {  // the K-line does not carry a coding write
+    chooseVehicle("E89", kProtocolKLine);
+    connect();
+    FakeCodingUnit unit(fake, 0x40, 1);
+    const auto& v = ownVariant("CAS", 1, {"30 00"}, {});
+    CodingSessionInformation s = ownSession(v, 0x40, {line});
+    s.linesToWrite = {0};
+    RecordingSink sink;
+    fake.clearReceived();
+    CodingECUV::writeSessionToCarAndUpdateProgressBar(s, sink);
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgCodingWriteFailed});
+    EXPECT_FALSE(s.isValid);
+    EXPECT_TRUE(fake.received().empty());
+    EXPECT_TRUE(logged("<CODING-WRITE-REFUSED-NOT-CAN>"));
+  }
+}
+
+// ---------------------------------------------------------------- values and fix-ups
+
+TEST_F(CodingProceduresTest, ValuesEnterTheirBitsAndAreReadBack) {
+  chooseVehicle("E89");
+  const auto& v = ownVariant("CAS", 1, {"30 02"},
+                             {{"30 02", 0, 0x30}, {"30 02", 1, 0x01}, {"30 02", 4, 0xFF}});
+  auto& twoByte = *possibilities_.emplace_back(
+      std::make_unique<CodingPossibilityForECU>(v, "30 02", 4, 0xFF, "w", "d"));
+  twoByte.addCodingValue("w", 0x12, 0x34);
+
+  CodingSessionInformation s = ownSession(v, 0x40, {{0x30, 0x02, 0x45, 0xFE, 0, 0, 0, 0}});
+  CodingECUV::applyCodingPossibilityToSessionWithCodingValue(s, *v.possibleECUCodings[0],
+                                                             CodingValue::initWithKey("3", 3));
+  EXPECT_EQ(s.netData[0][2], 0x75);
+  EXPECT_EQ(CodingECUV::getCurrentByteFromSessionForCodingPossibility(s, *v.possibleECUCodings[0])->theValue, 3);
+  CodingECUV::applyCodingPossibilityToSessionWithCodingValue(s, *v.possibleECUCodings[1],
+                                                             CodingValue::initWithKey("1", 1));
+  EXPECT_EQ(s.netData[0][3], 0xFF);
+  CodingECUV::applyCodingPossibilityToSessionWithCodingValue(s, twoByte, twoByte.possibleCodingValues[0]);
+  EXPECT_EQ(s.netData[0], (Bytes{0x30, 0x02, 0x75, 0xFF, 0, 0, 0x12, 0x34}));
+  auto current = CodingECUV::getCurrentByteFromSessionForCodingPossibility(s, twoByte);
+  ASSERT_TRUE(current);
+  EXPECT_EQ(current->theValue, 0x12);
+  EXPECT_EQ(current->theValue2, 0x34);
+
+  // A line that is missing or too short changes nothing and reads nothing.
+  const auto& far = ownVariant("CAS", 1, {"30 02", "30 05"}, {{"30 02", 9, 0x01}, {"30 05", 0, 0x01}});
+  for (const auto* p : far.possibleECUCodings) {
+    const Bytes before = s.netData[0];
+    CodingECUV::applyCodingPossibilityToSessionWithCodingValue(s, *p, CodingValue::initWithKey("1", 1));
+    EXPECT_EQ(s.netData[0], before);
+    EXPECT_FALSE(CodingECUV::getCurrentByteFromSessionForCodingPossibility(s, *p));
+  }
+  EXPECT_TRUE(logged("CodingECUV.applyCodingPossibilityToSessionWithCodingValue: netData of session was not ok"));
+  EXPECT_TRUE(logged("BEFORE fullLine=30 02 45 FE 00 00 00 00 "));
+  EXPECT_TRUE(logged("AFTER  fullLine=30 02 75 FE 00 00 00 00 "));
+  EXPECT_EQ(CodingECUV::numberOfShiftsForMask(0x01), 0);
+  EXPECT_EQ(CodingECUV::numberOfShiftsForMask(0x30), 4);
+  EXPECT_EQ(CodingECUV::numberOfShiftsForMask(0x80), 7);
+  EXPECT_EQ(CodingECUV::numberOfShiftsForMask(0xFF), 0);
+  EXPECT_EQ(CodingECUV::numberOfShiftsForMask(0x00), 0);
+  EXPECT_EQ(CodingECUV::hexStringToByte(" 0x1F3"), 0xF3);
+}
+
+TEST_F(CodingProceduresTest, CheckByteFixUps) {
+  struct Case {
+    const char* what;
+    const char* unit;
+    const char* vehicle;
+    int codingIndex;
+    Bytes line;
+    int position;
+    uint8_t value;
+    Bytes after;
+  };
+  const Case cases[] = {
+      {"KOMBI: first data byte = XOR after it", "KOMBI", "E89", 8,
+       {0x30, 0x50, 0xAA, 0x00, 0x22, 0x33}, 1, 0x11, {0x30, 0x50, 0x00, 0x11, 0x22, 0x33}},
+      {"KOMBI: 5A 01 02 04", "KOMBI", "E89", 8,
+       {0x30, 0x50, 0x5A, 0x01, 0x02, 0x00}, 3, 0x04, {0x30, 0x50, 0x07, 0x01, 0x02, 0x04}},
+      {"DWA: last data byte = XOR before it", "DWA", "E89", 9,
+       {0x30, 0x00, 0x12, 0x34, 0x00, 0x00}, 2, 0x56, {0x30, 0x00, 0x12, 0x34, 0x56, 0x70}},
+      {"DWA of the E89 at coding index 7: no check byte", "DWA", "E89", 7,
+       {0x30, 0x00, 0x12, 0x34, 0x00, 0x00}, 2, 0x56, {0x30, 0x00, 0x12, 0x34, 0x56, 0x00}},
+      {"DWA of the E60 E61 gets its check byte", "DWA", "E60 E61", 7,
+       {0x30, 0x00, 0x12, 0x34, 0x00, 0x00}, 2, 0x56, {0x30, 0x00, 0x12, 0x34, 0x56, 0x70}},
+      {"CTM: complement of the XOR before it", "CTM", "E89", 1,
+       {0x30, 0x01, 0x0F, 0x00, 0x00}, 1, 0xF0, {0x30, 0x01, 0x0F, 0xF0, 0x00}},
+      {"CTM: 01 00", "CTM", "E89", 1, {0x30, 0x01, 0x00, 0x00}, 0, 0x01, {0x30, 0x01, 0x01, 0xFE}},
+      {"a value that leaves its byte: no fix-up", "KOMBI", "E89", 8,
+       {0x30, 0x50, 0xAA, 0x11, 0x22}, 1, 0x11, {0x30, 0x50, 0xAA, 0x11, 0x22}},
+      {"a line with one data byte is refused", "KOMBI", "E89", 8, {0x30, 0x50, 0x05}, 0, 0x01,
+       {0x30, 0x50, 0x05}},
+      {"a value on KOMBI's check byte is refused", "KOMBI", "E89", 8,
+       {0x30, 0x50, 0xAA, 0x11, 0x22}, 0, 0x01, {0x30, 0x50, 0xAA, 0x11, 0x22}},
+      {"a value on DWA's check byte is refused", "DWA", "E89", 9,
+       {0x30, 0x00, 0x12, 0x34, 0x00}, 2, 0x01, {0x30, 0x00, 0x12, 0x34, 0x00}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    chooseVehicle(c.vehicle);
+    const std::string id = CodingPossibilityForECU::createLineNumberStrFromByteArray(c.line);
+    const auto& v = ownVariant(c.unit, c.codingIndex, {"30 7F", id}, {{id, c.position, 0xFF}});
+    const auto& p = *v.possibleECUCodings[0];
+    ASSERT_NE(p.extraFunction, CodingExtraFunctionKind::none);
+    // The fix-up finds its line by id: a missing earlier line of the variant does not matter.
+    CodingSessionInformation s = ownSession(v, 0x41, {c.line});
+    CodingECUV::applyCodingPossibilityToSessionWithCodingValue(s, p, CodingValue::initWithKey("x", c.value));
+    EXPECT_EQ(s.netData[0], c.after);
+  }
+  EXPECT_TRUE(logged("refused, the value would change the check byte of 30 50"));
+  EXPECT_TRUE(logged("refused, the line 30 50 is too short for its check byte"));
+  // The fix-up objects follow the variant's name.
+  chooseVehicle("E89");
+  const auto& dwa = ownVariant("DWA", 1, {"30 00"}, {{"30 00", 0, 1}});
+  const auto& other = ownVariant("CAS", 1, {"30 00"}, {{"30 00", 0, 1}});
+  EXPECT_NE(dynamic_cast<ExtraCoding_DWA_CS*>(
+                CodingExtraFunction::getExtraCodingFunctionIfAvailable(*dwa.possibleECUCodings[0], dwa).get()),
+            nullptr);
+  EXPECT_FALSE(CodingExtraFunction::getExtraCodingFunctionIfAvailable(*other.possibleECUCodings[0], other));
+}
+
+// The check byte reaches the unit: each of the three fix-ups applied, written and read back.
+TEST_F(CodingProceduresTest, FixedUpLinesAreWrittenWithTheirCheckByte) {
+  chooseVehicle("E89");
+  connect();
+  struct Case {
+    const char* unit;
+    int address;
+    Bytes line;
+    Bytes expected;
+  };
+  const Case cases[] = {
+      {"KOMBI", kKOMBI, {0x30, 0x50, 0xAA, 0x00, 0x22, 0x33}, {0x30, 0x50, 0x00, 0x11, 0x22, 0x33}},
+      {"DWA", 0x41, {0x30, 0x50, 0x12, 0x00, 0x56, 0x00}, {0x30, 0x50, 0x12, 0x11, 0x56, 0x55}},
+      {"CTM", 0x24, {0x30, 0x50, 0x0F, 0x00, 0x00}, {0x30, 0x50, 0x0F, 0x11, 0xE1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    FakeCodingUnit unit(fake, c.address, 9);
+    unit.setLine(c.line);
+    const auto& v = ownVariant(c.unit, 9, {"30 50"}, {{"30 50", 1, 0xFF}});
+    CodingSessionInformation s = ownSession(v, c.address, {c.line});
+    s.linesToWrite = {0};
+    CodingECUV::applyCodingPossibilityToSessionWithCodingValue(s, *v.possibleECUCodings[0],
+                                                               CodingValue::initWithKey("x", 0x11));
+    RecordingSink sink;
+    CodingECUV::writeSessionToCarAndUpdateProgressBar(s, sink);
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgCodingWriteDone});
+    EXPECT_EQ(unit.line(0x30, 0x50), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace torvex
+
+namespace torvex {
+namespace {
+
+// Worked examples of the coding tables, through the value application of a session: the
+// values placed in their lines, and the instrument cluster's and alarm system's check bytes
+// recomputed by their fix-ups.
+TEST_F(CodingProceduresTest, WorkedExamplesOfTheCodingTables) {
+  struct Case {
+    const char* model;
+    const char* vehicle;
+    const char* unit;
+    int codingIndex;
+    Bytes line;  // data bytes after the line's id, which is taken from the first parameter
+    std::vector<std::pair<const char*, const char*>> choices;  // parameter, value
+    Bytes expected;                                            // data bytes afterwards
+  };
+  auto filled = [](size_t n, uint8_t b, std::map<size_t, uint8_t> at) {
+    Bytes d(n, b);
+    for (auto [i, v] : at) d[i] = v;
+    return d;
+  };
+  const Case cases[] = {
+      {"E60", "E60 E61", "CAS", 5, filled(20, 0, {{2, 0x05}}),
+       {{"KOMFORTOEFFNUNG", "aktiv"}, {"KOMFORTSCHLIESSUNG", "nicht_aktiv"}, {"SLEEPTIMER_FH_KLRAUS", "10_min"}},
+       filled(20, 0, {{2, 0x09}, {17, 0x64}})},
+      {"E60", "E60 E61", "KOMBI", 4, {0xF1, 0x12, 0x34, 0x00, 0xFF, 0xA9, 0x01, 0x80},
+       {{"TEMPOMAT_SETZ_ANZ_DAUER", "6_s"}, {"TEMPOMAT_SETZ_ANZ_DAUER", "6_s"}},
+       {0xF4, 0x12, 0x34, 0x00, 0xFF, 0xAC, 0x01, 0x80}},
+      {"E60", "E60 E61", "KOMBI", 6, {0xF5, 0x4B, 0x00, 0x10, 0x06, 0xD0, 0x78, 0x00},
+       {{"CC_GURTWARNUNG", "nicht_aktiv"}}, {0xB5, 0x4B, 0x00, 0x10, 0x06, 0x90, 0x78, 0x00}},
+      {"E60", "E60 E61", "DWA", 2, {0x11, 0x22, 0x33, 0x44, 0x00, 0x55, 0x00, 0x00},
+       {{"QUIT_AKUST_SCHAERF", "aktiv"}},
+       {0x11, 0x22, 0x33, 0x44, 0x00, 0x55, 0x08, 0x11 ^ 0x22 ^ 0x33 ^ 0x44 ^ 0x55 ^ 0x08}},
+      {"R56", "R56", "KOMBI", 5, filled(16, 0, {{0, 0x55}, {1, 0x02}}),
+       {{"GPS_UHR", "aktiv"}, {"GPS_UHR", "aktiv"}, {"WARNUNG_GESCHW_LIMIT", "aktiv"}},
+       {}},  // checked below: the check byte 0x7B
+      {"E70", "E70", "KOMBI", 3, {0x5A, 0, 0, 0, 0, 0, 0},
+       {{"GPS_UHR", "aktiv"}, {"WARNUNG_GESCHW_LIMIT", "120_km_h"}}, {0x79, 0x01, 0, 0, 0, 0, 0x78}},
+      {"E70", "E70", "FRM", 0x08, filled(6, 0x77, {}), {{"PWM_RL_BL_1_FKT_BL", "mittel"}},
+       {0x77, 0x77, 0x88, 0x08, 0x77, 0x77}},
+      {"E60", "E60 E61", "LMA", 0x33, filled(18, 0xEE, {}), {{"PWM_SIDEMARKER_BLK_V", "aus"}},
+       filled(18, 0xEE, {{4, 0}, {5, 16}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + c.unit + " " + c.choices.front().first);
+    chooseVehicle(c.vehicle);
+    const auto& v = variant(c.model, c.unit, c.codingIndex);
+    const auto& first = possibility(v, c.choices.front().first);
+    Bytes line = first.lineNumber;
+    line.insert(line.end(), c.line.begin(), c.line.end());
+    CodingSessionInformation s = sessionFor(c.model, c.unit, c.codingIndex, {line});
+    for (const auto& [name, valueName] : c.choices) {
+      const auto& p = possibility(v, name);
+      CodingECUV::applyCodingPossibilityToSessionWithCodingValue(s, p, value(p, valueName));
+      auto current = CodingECUV::getCurrentByteFromSessionForCodingPossibility(s, p);
+      ASSERT_TRUE(current);
+      EXPECT_TRUE(value(p, valueName).matches(CodingFieldValue{current->theValue, current->theValue2}));
+    }
+    Bytes data(s.netData[0].begin() + 2, s.netData[0].end());
+    if (c.expected.empty())
+      EXPECT_EQ(data[0], 0x7B);
+    else
+      EXPECT_EQ(data, c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace torvex
