@@ -1,0 +1,32 @@
+#pragma once
+
+#include <atomic>
+
+namespace torvex {
+
+class MainDataManager;
+class ProgressSink;
+
+// The screen-independent loops of the diagnosis and clearing workers. The screens' workers call
+// them on their own thread and tell their dialog's sink operationEnded() afterwards. Progress
+// goes to the sink handed in; the continue flag is the screen's, cleared by the dialog's Cancel
+// and polled where the loops check it.
+class FaultMemoryRuns {
+ public:
+  FaultMemoryRuns() = delete;
+
+  // A diagnosis of the car under diagnosis: link check, set-up, functional discovery when
+  // every unit is selected, the fault read of each address in ascending order (units the
+  // model does not list join the Other category), the OBD-II read with the extra OBD setting,
+  // then the done message and the fault report in the session log.
+  static void performDiagnosis(MainDataManager& mdm, ProgressSink& progress,
+                               const std::atomic<bool>& canContinueWithDiagnosisOrClearing);
+
+  // A clearing of the units selected for clearing: per unit two reads, then four passes of
+  // clear and read; the OBD-II clearing with the extra OBD setting when the engine unit is
+  // among them; then the done message.
+  static void performClearing(MainDataManager& mdm, ProgressSink& progress,
+                              const std::atomic<bool>& canContinueWithDiagnosisOrClearing);
+};
+
+}  // namespace torvex
