@@ -62,6 +62,15 @@ WorkableECU* obdUnitFor(int address, const char* logName) {
   return unit;
 }
 
+// The end (exclusive byte number) of a K-line form line's data: its format byte 0x80 + n
+// announces n service bytes after the three header bytes. A line without a usable length
+// (0x80 and 0xFF carry none) is bounded by its own text only.
+int dataEnd(const AnswerText& text, const AnswerLine& line) {
+  auto format = text.byteAt(line, 0);
+  if (!format || *format <= 0x80 || *format >= 0xFF) return 1 << 20;
+  return 3 + (*format - 0x80);
+}
+
 std::shared_ptr<InterBT> theLink() { return InterBT::getSingleton(); }
 
 std::optional<CommAnswer> send(const std::shared_ptr<InterBT>& link, const CommMessage& m) {
@@ -131,7 +140,8 @@ bool FehlerLesenECUV::readUDS(WorkableECU& wecu, int32_t commProt, int32_t ecuID
   if (text.byteAt(line, 3) != uint8_t{0x59} || text.byteAt(line, 4) != uint8_t{0x02}) return true;
   answer->responseType = kResponseValidAnswer;
   wecu.responseType = kResponseValidAnswer;
-  for (int j = 0;; ++j) {
+  const int end = dataEnd(text, line);
+  for (int j = 0; 9 + 4 * j <= end; ++j) {
     auto highest = text.byteAt(line, 6 + 4 * j);
     auto high = text.byteAt(line, 7 + 4 * j);
     auto low = text.byteAt(line, 8 + 4 * j);
@@ -170,7 +180,8 @@ bool FehlerLesenECUV::readKWP(WorkableECU& wecu, int32_t commProt, int32_t ecuID
         if (unit) unit->responseType = kResponseValidAnswer;
         positive = true;
         const int n = text.byteAt(line, 4).value_or(0);
-        for (int j = 0; j < n; ++j) {
+        const int end = dataEnd(text, line);
+        for (int j = 0; j < n && 7 + 3 * j <= end; ++j) {
           auto high = text.byteAt(line, 5 + 3 * j);
           auto low = text.byteAt(line, 6 + 3 * j);
           // The count promises more records than the line holds: stop, invent nothing.
