@@ -167,9 +167,9 @@ void IdentifyECUV::startMotorIdentificationNow() {
   if (variant) {
     mdm_.functionDiagnose = true;
     engineName = variant->name;
-    MainDataManager::myLogI("IdentifyECUV identifyECUVariant identified: " + engineName + " ", "");
+    mdm_.logItToDebugProtocol("IdentifyECUV identifyECUVariant identified: " + engineName + " ");
     if (WorkableModell::isComplexEngine(engineName))
-      MainDataManager::myLogI("IdentifyECUV identifyECUVariant isNewEngine: " + engineName, "");
+      mdm_.logItToDebugProtocol("IdentifyECUV identifyECUVariant isNewEngine: " + engineName);
     if (!variant->parameterList.empty() ||
         !variant->parameterListOnlyForMultiframeCapableConnection.empty()) {
       if (engine) engine->identifiedVariant = variant;
@@ -177,16 +177,13 @@ void IdentifyECUV::startMotorIdentificationNow() {
       const int cls = complexOverCAN ? adapterClass() : kAdapterClassOther;
       if (complexOverCAN && (cls == kAdapterClassOwnOld || cls == kAdapterClassOwnNew)) {
         mdm_.functionParameter = kFunctionParameterAvailable;
-        MainDataManager::myLogI("IdentifyECUV " + engineName,
-                                "We have Parameters for the found engine bec its our adapter");
+        mdm_.logItToDebugProtocol("IdentifyECUV " + engineName + " - We have Parameters for the found engine bec its our adapter");
       } else if (complexOverCAN) {
         mdm_.functionParameter = kFunctionParameterOwnAdapterOnly;
-        MainDataManager::myLogI("IdentifyECUV " + engineName,
-                                "We have Parameters for the found engine but not with this adapter");
+        mdm_.logItToDebugProtocol("IdentifyECUV " + engineName + " - We have Parameters for the found engine but not with this adapter");
       } else {
         mdm_.functionParameter = kFunctionParameterAvailable;
-        MainDataManager::myLogI("IdentifyECUV " + engineName,
-                                "We have Parameters for the found engine in any case");
+        mdm_.logItToDebugProtocol("IdentifyECUV " + engineName + " - We have Parameters for the found engine in any case");
       }
     }
   }

@@ -168,6 +168,47 @@ TEST_F(FehlerLesenECUVTest, UdsFaultsOnTheFChassis) {
   EXPECT_FALSE(FehlerLesenECUV::findFaultsForWECU(unit(0x40), kProtocolCAN));
 }
 
+// A unit that asks to wait sends its real answer after the "response pending" frame; the
+// real one counts, on the K-line (see above) and over CAN, for KWP2000 and UDS alike.
+TEST_F(FehlerLesenECUVTest, PendingCanAnswerIsFollowedByTheRealOne) {
+  struct Case {
+    FahrzeugModell* model;
+    const char* request;
+    std::string pending;
+    Bytes real;
+    int code;
+  };
+  const Case cases[] = {
+      {eModel, "18 02 FF FF", "640 F1 03 7F 18 78 ", {0x58, 0x01, 0x12, 0x34, 0x20}, 0x1234},
+      {fModel, "19 02 0C", "640 F1 03 7F 19 78 ",
+       {0x59, 0x02, 0xFF, 0x12, 0x34, 0x56, 0x08}, 0x123456},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    setUp(c.model, kProtocolCAN);
+    fake.onRequest([&c](const std::string& r) -> std::optional<FakeReply> {
+      if (r != c.request) return std::nullopt;
+      std::vector<std::string> lines{c.pending};
+      for (const auto& l : FakeAdapter::canLines(0x40, c.real)) lines.push_back(l);
+      return FakeReply::text(lines);
+    });
+    WorkableECU& u = unit(0x40);
+    EXPECT_TRUE(FehlerLesenECUV::findFaultsForWECU(u, kProtocolCAN));
+    EXPECT_EQ(faultsOf(u), (Faults{{c.code, 1}}));
+    EXPECT_EQ(u.responseType.load(), kResponseValidAnswer);
+  }
+  // A pending frame alone stays what it is: not a positive answer.
+  setUp(eModel, kProtocolCAN);
+  fake.onRequest([](const std::string& r) -> std::optional<FakeReply> {
+    if (r == "18 02 FF FF") return FakeReply::text({"640 F1 03 7F 18 78 "});
+    return std::nullopt;
+  });
+  WorkableECU& u = unit(0x40);
+  EXPECT_FALSE(FehlerLesenECUV::findFaultsForWECU(u, kProtocolCAN));
+  EXPECT_TRUE(u.faults().empty());
+  EXPECT_NE(u.responseType.load(), kResponseValidAnswer);
+}
+
 TEST_F(FehlerLesenECUVTest, UnitWithoutVariantIsNotAsked) {
   setUp(eModel, kProtocolKLine);
   ECU* bare = mdm->records().make<ECU>("BARE", 0x70, mdm->allECUKategorien[1]);
