@@ -216,6 +216,72 @@ TEST_F(IdentifyECUVTest, LiveValuesOfAComplexEngineOverCanNeedTheOwnAdapter) {
   }
 }
 
+TEST_F(IdentifyECUVTest, DetectionChoicesAndTheAlternativeMethod) {
+  struct Case {
+    const char* name;
+    bool alternative;
+    std::vector<std::string> detectionAnswer;
+    int protocol;
+    size_t detectionRequests;  // "0100"
+  };
+  const Case cases[] = {
+      {"K-line and CAN lines: K-line wins", false,
+       {"7E8 06 41 00 BE 1F B8 11 ", "86 F1 12 41 00 BE 1F B8 11 70 "}, kProtocolKLine, 2},
+      {"alternative method forces CAN", true, {"86 F1 12 41 00 BE 1F B8 11 70 "}, kProtocolCAN, 0},
+  };
+  const Case* current = nullptr;
+  fake.onRequest([&current](const std::string& r) -> std::optional<FakeReply> {
+    if (r == "0100") return FakeReply::text(current->detectionAnswer);
+    return std::nullopt;
+  });
+  fake.unitAnswers(0x12, "1A 80", kIdentAnswer);
+  mdm->communicationSpeed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    current = &c;
+    choose(eModel);
+    mdm->connectionMethodAlternativeOnly = c.alternative;
+    fake.clearReceived();
+    connectAndIdentify();
+    EXPECT_EQ(mdm->workableModell->communicationProtocolToUse.load(), c.protocol);
+    EXPECT_EQ(countOf("0100"), c.detectionRequests);
+    // The slow speed's answer timeout: sent by the normal detection, never by the alternative
+    // one (the adapter set-up after detection sends its own).
+    auto all = fake.received();
+    auto setUp = std::find(all.begin(), all.end(), "ATWS");
+    if (c.protocol == kProtocolCAN) setUp = std::find(all.begin(), all.end(), "AT PB E1 01");
+    EXPECT_EQ(std::count(all.begin(), setUp, "AT ST FA"), c.alternative ? 0 : 1);
+    EXPECT_EQ(outcomeStages(), std::vector<int>{kStageEngineIdentified});
+  }
+}
+
+// With the variant table built, an engine that answers with the id of an engine reference is
+// identified as that reference's variant.
+TEST_F(IdentifyECUVTest, RealEngineReferencesIdentifyTheirVariant) {
+  if (mdm->allECUVariants.size() < 370)
+    GTEST_SKIP() << "the ECU variant table is not built yet";
+  std::string key;
+  ECUVariant* expected = nullptr;
+  for (const auto& [k, v] : mdm->allDMERefsWithECUVariantObjects)
+    if (v && v->isNew && k.size() == 10 && k.rfind("08", 0) == 0) {
+      key = k;
+      expected = v;
+      break;
+    }
+  ASSERT_NE(expected, nullptr) << "no engine reference of the identification kind";
+  Bytes answer = kIdentAnswer;
+  // The id is data bytes 10, 11, 8 and 9 of the answer (after 5A 80).
+  const int at[] = {12, 13, 10, 11};
+  for (int i = 0; i < 4; ++i)
+    answer[static_cast<size_t>(at[i])] = hexStringToByte(key.substr(2 + 2 * i, 2));
+  choose(eModel);
+  fake.reply("0100", FakeReply::text({"86 F1 12 41 00 BE 1F B8 11 70 "}));
+  fake.unitAnswers(0x12, "1A 80", answer);
+  connectAndIdentify();
+  EXPECT_EQ(mdm->workableModell->motor, expected);
+  EXPECT_EQ(outcomeStages(), std::vector<int>{kStageEngineIdentified});
+}
+
 TEST_F(IdentifyECUVTest, AnswerReadersStoreWhatTheAdapterSaid) {
   auto answer = [](const std::string& text) {
     return std::optional<CommAnswer>(CommAnswer(Bytes(text.begin(), text.end()), 10, 22, 0, 0, 23));
