@@ -11,6 +11,7 @@
 #include "link/InterBT.h"
 #include "procedures/FehlerLesenECUV.h"
 #include "procedures/FehlerLoeschenECUV.h"
+#include "procedures/LongOperation.h"
 #include "procedures/ProtocolLogic.h"
 
 namespace torvex {
@@ -189,6 +190,32 @@ void FaultMemoryRuns::performClearing(MainDataManager& mdm, ProgressSink& progre
     progress.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgClearingDone));
   else
     MainDataManager::myLogI(kClearingLog, " -> CLEARING INTERRUPTED");
+}
+
+namespace {
+
+template <class Loop>
+bool startWorker(const char* name, std::shared_ptr<ProgressSink> progress,
+                 std::shared_ptr<std::atomic<bool>> canContinue, Loop loop) {
+  if (!progress || !canContinue) return false;
+  return LongOperation::start(name, [progress, canContinue, loop] {
+    if (MainDataManager* mdm = MainDataManager::mainDataManager()) loop(*mdm, *progress, *canContinue);
+    progress->operationEnded();
+  });
+}
+
+}  // namespace
+
+bool FaultMemoryRuns::startDiagnosisWorker(std::shared_ptr<ProgressSink> progress,
+                                           std::shared_ptr<std::atomic<bool>> canContinue) {
+  return startWorker("performDiagnosisThread", std::move(progress), std::move(canContinue),
+                     &FaultMemoryRuns::performDiagnosis);
+}
+
+bool FaultMemoryRuns::startClearingWorker(std::shared_ptr<ProgressSink> progress,
+                                          std::shared_ptr<std::atomic<bool>> canContinue) {
+  return startWorker("performClearingThread", std::move(progress), std::move(canContinue),
+                     &FaultMemoryRuns::performClearing);
 }
 
 }  // namespace torvex

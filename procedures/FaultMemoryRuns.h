@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 namespace torvex {
 
@@ -27,6 +28,14 @@ class FaultMemoryRuns {
   // among them; then the done message.
   static void performClearing(MainDataManager& mdm, ProgressSink& progress,
                               const std::atomic<bool>& canContinueWithDiagnosisOrClearing);
+
+  // The workers: each runs its loop on a long-operation thread of its own over the central
+  // object and then tells the sink operationEnded(). False (nothing started, nothing told)
+  // while another long operation is alive.
+  static bool startDiagnosisWorker(std::shared_ptr<ProgressSink> progress,
+                                   std::shared_ptr<std::atomic<bool>> canContinue);
+  static bool startClearingWorker(std::shared_ptr<ProgressSink> progress,
+                                  std::shared_ptr<std::atomic<bool>> canContinue);
 };
 
 }  // namespace torvex

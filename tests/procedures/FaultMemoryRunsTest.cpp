@@ -190,5 +190,34 @@ TEST_F(FaultMemoryRunsTest, CancelledDiagnosisStopsBeforeItsNextUnit) {
   EXPECT_FALSE(logged("iPhone Fault Report - Torvex"));
 }
 
+TEST_F(FaultMemoryRunsTest, WorkersRunOneAtATimeAndTellTheirEnd) {
+  setUp(eModel, kProtocolKLine);
+  selectForDiagnosis({0x40});
+  std::atomic<bool> release{false};
+  ASSERT_TRUE(LongOperation::start("blocker", [&] {
+    while (!release.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }));
+  auto sink = std::make_shared<test::RecordingProgress>();
+  auto flag = std::make_shared<std::atomic<bool>>(true);
+  EXPECT_FALSE(FaultMemoryRuns::startDiagnosisWorker(sink, flag));
+  EXPECT_FALSE(FaultMemoryRuns::startClearingWorker(sink, flag));
+  release = true;
+  ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(60)));
+  EXPECT_EQ(sink->ended.load(), 0);
+
+  ASSERT_TRUE(FaultMemoryRuns::startDiagnosisWorker(sink, flag));
+  ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
+  EXPECT_EQ(sink->ended.load(), 1);
+  ASSERT_FALSE(sink->messages().empty());
+  EXPECT_EQ(sink->messages().back().messageID, kMsgDiagnosisDone);
+
+  unit(0x40).selectedForClearing = true;
+  auto clearing = std::make_shared<test::RecordingProgress>();
+  ASSERT_TRUE(FaultMemoryRuns::startClearingWorker(clearing, flag));
+  ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
+  EXPECT_EQ(clearing->ended.load(), 1);
+  EXPECT_EQ(clearing->messages().back().messageID, kMsgClearingDone);
+}
+
 }  // namespace
 }  // namespace torvex
