@@ -28,8 +28,8 @@ class IdentifyECUVTest : public test::ProcedureFixture {
   }
 
   // A connection test whose passed check starts the real identification; waits for its end.
-  void connectAndIdentify() {
-    link = test::makeTestLink(*mdm, fake.endpoint(), test::fastTiming());
+  void connectAndIdentify(LinkTiming timing = test::fastTiming()) {
+    link = test::makeTestLink(*mdm, fake.endpoint(), timing);
     LinkHooks h;
     h.progress = std::shared_ptr<ConnectionTestProgressSink>(hooks, hooks.get());
     h.adapterClass = std::shared_ptr<AdapterClassSource>(hooks, hooks.get());
@@ -121,6 +121,25 @@ TEST_F(IdentifyECUVTest, SilentEngineOnKLineEndsWithStageTwoAfterTwentyRounds) {
   EXPECT_EQ(countOf("18 02 FF FF"), 20u);
   EXPECT_EQ(outcomeStages(), std::vector<int>{kStageNoEngineAnswer});
   EXPECT_TRUE(logged("Engine name: could not identify engine Name"));
+}
+
+// An answer that never ends passes the link's reception deadline: the connection counts as
+// failed and the connection test may not go on. The rounds stop, the progress steps that
+// follow report stage 0, and no outcome stage comes.
+TEST_F(IdentifyECUVTest, LostConnectionTurnsProgressIntoStageZeroWithoutOutcome) {
+  choose(eModel);
+  fake.reply("0100", FakeReply::text({"86 F1 12 41 00 BE 1F B8 11 70 "}));
+  fake.reply("1A 80", FakeReply::withoutPrompt({"NO DATA"}));
+  LinkTiming timing = test::fastTiming();
+  timing.receptionDeadline = std::chrono::milliseconds(5000);
+  connectAndIdentify(timing);
+  ASSERT_NE(mdm->connectionStatus.load(), kConnectionUp);
+  EXPECT_EQ(countOf("1A 80"), 1u);
+  auto stages = hooks->stagesSeen();
+  ASSERT_FALSE(stages.empty());
+  EXPECT_EQ(stages.back(), kStageNoConnection);
+  for (int s : stages) EXPECT_TRUE(s == kStageProgress || s == kStageNoConnection) << s;
+  EXPECT_EQ(mdm->workableModell->motor, nullptr);
 }
 
 TEST_F(IdentifyECUVTest, CanEngineWithAndWithoutExtendedAddressSupport) {
