@@ -349,7 +349,16 @@ std::optional<CommAnswer> InterBT::try_convertCANbufferIntoKWPFormat(CommAnswer&
     return std::nullopt;
   }
   const std::string echo(data.begin(), data.begin() + k);
-  const int s = nextLineStart(data, k);
+  int s = nextLineStart(data, k);
+  // A unit that asks to wait ("03 7F <service> 78") sends its real answer after that frame:
+  // when one follows in the same answer, the real one is converted.
+  while (len > s + 18) {
+    auto pair = [&data](long p) { return std::string(data.begin() + p, data.begin() + p + 2); };
+    if (pair(s + 7) != "03" || pair(s + 10) != "7F" || pair(s + 16) != "78") break;
+    const int next = nextLineStart(data, lineEnd(data, s));
+    if (len <= next + 9 || data[static_cast<size_t>(next)] == '>') break;
+    s = next;
+  }
   const std::string whole(data.begin(), data.end());
   if (len <= s + 9) {
     logOp(op, "  INVALID CAN MESSAGE FOUND 1, pos:" + std::to_string(s - 1) + "\n>" + whole + "<\n>" +

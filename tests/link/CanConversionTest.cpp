@@ -22,7 +22,9 @@ TEST(CanConversionTest, SingleAndMultiFrameAnswersBecomeOneKLineReply) {
       {"22 30 00#640 F1 06 62 30 00 05 1A 3C##>", "22 30 00 \r86 F1 40 62 30 00 05 1A 3C FF"},
       {"1A 80#640 F1 10 0C 5A 80 00 00 09 #640 F1 21 28 75 35 C4 09 06 #640 F1 22 A0 FF FF FF FF FF ##>",
        "1A 80 \r8C F1 40 5A 80 00 00 09 28 75 35 C4 09 06 A0 FF"},
-      {"1A 80#612 F1 03 7F 1A 78 #612 F1 03 5A 80 00##>", "1A 80 \r83 F1 12 7F 1A 78 FF"},
+      // "Response pending", then the real answer: the real one is converted.
+      {"1A 80#612 F1 03 7F 1A 78 #612 F1 03 5A 80 00##>", "1A 80 \r83 F1 12 5A 80 00 FF"},
+      {"1A 80#612 F1 03 7F 1A 78 ##>", "1A 80 \r83 F1 12 7F 1A 78 FF"},
       {"18 02 FF FF#612 F1 10 08 58 02 48 0A 31 #612 F1 21 42 22 64 48 0A 31 ##>",
        "18 02 FF FF \r88 F1 12 58 02 48 0A 31 42 22 64 FF"},
       {"2C 10 03 F0#612 F1 04 6C 10 03 EB ##", "2C 10 03 F0 \r84 F1 12 6C 10 03 EB FF"},

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+namespace torvex {
+
+class MainDataManager;
+class ProgressSink;
+
+// The screen-independent loops of the diagnosis and clearing workers. The screens' workers call
+// them on their own thread and tell their dialog's sink operationEnded() afterwards. Progress
+// goes to the sink handed in; the continue flag is the screen's, cleared by the dialog's Cancel
+// and polled where the loops check it.
+class FaultMemoryRuns {
+ public:
+  FaultMemoryRuns() = delete;
+
+  // A diagnosis of the car under diagnosis: link check, set-up, functional discovery when
+  // every unit is selected, the fault read of each address in ascending order (units the
+  // model does not list join the Other category), the OBD-II read with the extra OBD setting,
+  // then the done message and the fault report in the session log.
+  static void performDiagnosis(MainDataManager& mdm, ProgressSink& progress,
+                               const std::atomic<bool>& canContinueWithDiagnosisOrClearing);
+
+  // A clearing of the units selected for clearing: per unit two reads, then four passes of
+  // clear and read; the OBD-II clearing with the extra OBD setting when the engine unit is
+  // among them; then the done message.
+  static void performClearing(MainDataManager& mdm, ProgressSink& progress,
+                              const std::atomic<bool>& canContinueWithDiagnosisOrClearing);
+
+  // The workers: each runs its loop on a long-operation thread of its own over the central
+  // object and then tells the sink operationEnded(). False (nothing started, nothing told)
+  // while another long operation is alive.
+  static bool startDiagnosisWorker(std::shared_ptr<ProgressSink> progress,
+                                   std::shared_ptr<std::atomic<bool>> canContinue);
+  static bool startClearingWorker(std::shared_ptr<ProgressSink> progress,
+                                  std::shared_ptr<std::atomic<bool>> canContinue);
+};
+
+}  // namespace torvex

@@ -1,0 +1,364 @@
+#include "procedures/FehlerLesenECUV.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/MainDataManager.h"
+#include "link/InterBT.h"
+#include "procedures/AnswerText.h"
+
+namespace torvex {
+
+namespace {
+
+const char* const kFindFaults = "+[FehlerLesenECUV findFaultsForWECU:communicationProtocolToUse:]";
+const char* const kFindOBD = "+[FehlerLesenECUV findOBDfaults]";
+const char* const kExtractKWP = "+[FehlerLesenECUV extractAllOBDErrors_KWP:]";
+const char* const kExtractCAN = "+[FehlerLesenECUV extractAllOBDErrors_CAN:]";
+
+std::string hex2(int v) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02X", v & 0xFF);
+  return buf;
+}
+
+bool isFModel() {
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  return mdm && mdm->ausgewahltesFahrzeugModell && mdm->ausgewahltesFahrzeugModell->isFModel();
+}
+
+WorkableModell* car() {
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  return mdm ? mdm->workableModell.get() : nullptr;
+}
+
+// The fault type of an OBD-II mode answer byte; 0 for any other byte.
+int obdFaultType(uint8_t modeByte) {
+  switch (modeByte) {
+    case 0x43: return kFaultTypeOBDStored;
+    case 0x47: return kFaultTypeOBDPending;
+    case 0x4A: return kFaultTypeOBDPermanent;
+    default: return 0;
+  }
+}
+
+// The unit that sent an OBD-II answer: the car's first unit at the address, else a new unit in
+// the Other category. Logged with its name.
+WorkableECU* obdUnitFor(int address, const char* logName) {
+  WorkableModell* model = car();
+  if (!model) return nullptr;
+  std::string name;
+  WorkableECU* unit = model->findFirstWorkableECUWithID(address);
+  if (unit) {
+    name = unit->identifiedVariant ? unit->identifiedVariant->name
+                                   : "ECU " + hex2(address) + " in DB, but none identified";
+  } else {
+    unit = model->createNewWECUinOtherKategorieWithECUID(address);
+    name = unit ? unit->getName() : std::string();
+  }
+  MainDataManager::myLogI(logName, " -> OBD diagnosing ECU=" + hex2(address) + " >" + name + "<");
+  return unit;
+}
+
+// The end (exclusive byte number) of a K-line form line's data: its format byte 0x80 + n
+// announces n service bytes after the three header bytes. A line without a usable length
+// (0x80 and 0xFF carry none) is bounded by its own text only.
+int dataEnd(const AnswerText& text, const AnswerLine& line) {
+  auto format = text.byteAt(line, 0);
+  if (!format || *format <= 0x80 || *format >= 0xFF) return 1 << 20;
+  return 3 + (*format - 0x80);
+}
+
+std::shared_ptr<InterBT> theLink() { return InterBT::getSingleton(); }
+
+std::optional<CommAnswer> send(const std::shared_ptr<InterBT>& link, const CommMessage& m) {
+  if (!link) return std::nullopt;
+  return link->getResponseToCommMessage(m);
+}
+
+}  // namespace
+
+bool FehlerLesenECUV::findFaultsForWECU(WorkableECU& wecu, int32_t communicationProtocolToUse) {
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  if (mdm) mdm->logItToDebugProtocol(" FehlerLesenECUV.findFaultsForWECU");
+  const int address = wecu.getGroupID();
+  int attempts = 1;
+  if (address == 0x12 || address == 0x13)
+    attempts = 15;
+  else if (mdm && mdm->communicationEnhancedDepthFlag.load())
+    attempts = 6;
+
+  ECUVariant* variant = wecu.identifiedVariant;
+  if (!variant) {
+    if (wecu.theECUs.empty() || !wecu.theECUs[0] || wecu.theECUs[0]->ECUVariants.empty())
+      return false;
+    variant = wecu.theECUs[0]->ECUVariants[0];
+    wecu.identifiedVariant = variant;
+  }
+  MainDataManager::myLogI(kFindFaults,
+                          " -> ECU-INFO ID=" + hex2(address) + " >" + wecu.getName() + "<");
+
+  const bool fModel = isFModel();
+  const int group = variant ? variant->getGroupID() : -1;
+  int logic = kLogicReadFaultsKWP;
+  std::string label = "DS3 E-GRP=" + hex2(group);
+  if (fModel) {
+    label = "DS3 F-GRP=" + hex2(group);
+    send(theLink(), createCommMessageUSB(address, MSG_ID_READ_F150, 0, 1,
+                                        communicationProtocolToUse));
+    logic = kLogicReadFaultsUDS;
+  }
+  MainDataManager::myLogI(kFindFaults, " getFaultFor:  >" + label + "<");
+  if (logic == kLogicReadFaultsUDS) {
+    if (readFaultWithLogicID(kLogicReadFaultsUDS, wecu, communicationProtocolToUse, address,
+                             attempts))
+      return true;
+  }
+  return readFaultWithLogicID(kLogicReadFaultsKWP, wecu, communicationProtocolToUse, address,
+                              attempts);
+}
+
+bool FehlerLesenECUV::readFaultWithLogicID(int32_t logicID, WorkableECU& wecu, int32_t commProt,
+                                           int32_t ecuID, int32_t counterForRepeatedRetry) {
+  if (logicID == kLogicReadFaultsUDS) return readUDS(wecu, commProt, ecuID);
+  if (logicID == kLogicReadFaultsKWP) return readKWP(wecu, commProt, ecuID, counterForRepeatedRetry);
+  return false;
+}
+
+bool FehlerLesenECUV::readUDS(WorkableECU& wecu, int32_t commProt, int32_t ecuID) {
+  auto answer = send(theLink(), createCommMessageUSB(wecu.getGroupID(), MSG_ID_READ_DTC_UDS, 0,
+                                                     1, commProt));
+  if (!answer) return false;
+  answer->responseType = kResponseNotYetAsked;
+  AnswerText text(answer->buffer);
+  if (!text.hasDelimiter() || text.size() < 7) return false;
+  const int index = text.answerLineIndex();
+  if (index < 0) return true;
+  const AnswerLine& line = text.lines()[static_cast<size_t>(index)];
+  if (text.byteAt(line, 3) != uint8_t{0x59} || text.byteAt(line, 4) != uint8_t{0x02}) return true;
+  answer->responseType = kResponseValidAnswer;
+  wecu.responseType = kResponseValidAnswer;
+  const int end = dataEnd(text, line);
+  for (int j = 0; 9 + 4 * j <= end; ++j) {
+    auto highest = text.byteAt(line, 6 + 4 * j);
+    auto high = text.byteAt(line, 7 + 4 * j);
+    auto low = text.byteAt(line, 8 + 4 * j);
+    // A record cut short ends the list: no code is made up from missing bytes.
+    if (!highest || !high || !low) break;
+    addFaultCodeToWECU(&wecu, *highest, *high, *low);
+  }
+  (void)ecuID;
+  return true;
+}
+
+bool FehlerLesenECUV::readKWP(WorkableECU& wecu, int32_t commProt, int32_t ecuID,
+                              int32_t attempts) {
+  const CommMessage request =
+      createCommMessageUSB(wecu.getGroupID(), MSG_ID_READ_DTC_KWP, 0, 1, commProt);
+  bool positive = false;
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    auto answer = send(theLink(), request);
+    if (!answer) return false;
+    answer->responseType = kResponseNotYetAsked;
+    AnswerText text(answer->buffer);
+    if (!text.hasDelimiter()) return false;
+    for (const AnswerLine& line : text.lines()) {
+      auto sender = text.byteAt(line, 2);
+      if (!sender) continue;
+      WorkableECU* unit = nullptr;
+      if (*sender == (ecuID & 0xFF)) {
+        unit = &wecu;
+      } else if (WorkableModell* model = car()) {
+        unit = model->findFirstWorkableECUWithID(*sender);
+      }
+      auto service = text.byteAt(line, 3);
+      if (!service) continue;
+      if (*service == 0x58) {
+        answer->responseType = kResponseValidAnswer;
+        if (unit) unit->responseType = kResponseValidAnswer;
+        positive = true;
+        const int n = text.byteAt(line, 4).value_or(0);
+        const int end = dataEnd(text, line);
+        for (int j = 0; j < n && 7 + 3 * j <= end; ++j) {
+          auto high = text.byteAt(line, 5 + 3 * j);
+          auto low = text.byteAt(line, 6 + 3 * j);
+          // The count promises more records than the line holds: stop, invent nothing.
+          if (!high || !low) break;
+          if (*high == 0xFF && *low == 0xFF) continue;
+          addFaultCodeToWECU(unit, *high, *low);
+        }
+      } else if (unit && unit->responseType.load() != kResponseValidAnswer) {
+        unit->responseType = kResponseNotYetAsked;
+      }
+    }
+    if (positive) break;
+  }
+  return positive;
+}
+
+std::set<int> FehlerLesenECUV::getAllECUsRespondingToFunctionalRequest_BT(int32_t protocol) {
+  auto link = theLink();
+  if (!link) return {};
+  return link->x_getAllECUIDsThatRespondToFunctionalRequest(protocol);
+}
+
+void FehlerLesenECUV::addFaultCodeToWECU(WorkableECU* wecu, uint8_t byteHighest,
+                                         uint8_t fehlerByteHigh, uint8_t fehlerByteLow) {
+  if (!wecu) return;
+  wecu->addFehlerCode(ECUFehlerCode(byteHighest, fehlerByteHigh, fehlerByteLow, wecu));
+}
+
+void FehlerLesenECUV::addFaultCodeToWECU(WorkableECU* wecu, uint8_t fehlerByteHigh,
+                                         uint8_t fehlerByteLow) {
+  if (!wecu) return;
+  wecu->addFehlerCode(ECUFehlerCode(fehlerByteHigh, fehlerByteLow, wecu));
+}
+
+void FehlerLesenECUV::addOBDFaultCodeToWECU(WorkableECU* wecu, int32_t fehlerCode,
+                                            int32_t fehlerMode) {
+  if (!wecu) return;
+  wecu->addFehlerCode(ECUFehlerCode::initOBDFaultWithCode(fehlerCode, fehlerMode, wecu));
+}
+
+void FehlerLesenECUV::findOBDfaults() {
+  auto link = theLink();
+  MainDataManager::myLogI(kFindOBD, " -> findOBDfaults");
+  static const char* const kCommands[] = {"0100", "0120", "0101", "03", "03", "07",
+                                          "07",   "0A",   "0A",   "0100", "0100"};
+  for (const char* c : kCommands) {
+    auto answer = send(link, createCommMessageELM(c));
+    const std::string command = c;
+    if (command == "03" || command == "07" || command == "0A") extractAllOBDErrors(std::move(answer));
+  }
+}
+
+void FehlerLesenECUV::extractAllOBDErrors(std::optional<CommAnswer> answer) {
+  if (!answer) return;
+  WorkableModell* model = car();
+  if (model && model->communicationProtocolToUse.load() == kProtocolKLine)
+    extractAllOBDErrors_KWP(*answer);
+  else
+    extractAllOBDErrors_CAN(*answer);
+}
+
+void FehlerLesenECUV::extractAllOBDErrors_KWP(CommAnswer& answer) {
+  if (answer.buffer.size() < 37) return;
+  AnswerText text(answer.buffer);
+  for (const AnswerLine& line : text.lines()) {
+    auto sender = text.byteAt(line, 2);
+    auto mode = text.byteAt(line, 3);
+    // Only a positive mode answer comes from a unit with OBD faults to tell; adapter words,
+    // negative answers and lines cut short name no unit.
+    const int type = mode ? obdFaultType(*mode) : 0;
+    if (!sender || type == 0) continue;
+    WorkableECU* unit = obdUnitFor(*sender, kExtractKWP);
+    answer.responseType = kResponseValidAnswer;
+    if (!unit) continue;
+    unit->responseType = kResponseValidAnswer;
+    for (int pair = 0; pair < 3; ++pair) {
+      auto high = text.byteAt(line, 4 + 2 * pair);
+      auto low = text.byteAt(line, 5 + 2 * pair);
+      if (!high || !low) continue;
+      const int code = *high * 256 + *low;
+      if (code != 0) addOBDFaultCodeToWECU(unit, code, type);
+    }
+  }
+}
+
+void FehlerLesenECUV::extractAllOBDErrors_CAN(CommAnswer& answer) {
+  if (answer.buffer.size() <= 15) return;
+  AnswerText text(answer.buffer);
+
+  // One message per sender, put together from its single frame or its first and consecutive
+  // frames (ISO-TP), in the order the senders first appear.
+  struct Message {
+    int address = 0;
+    Bytes payload;
+    size_t total = 0;
+    int nextSequence = 1;
+    bool broken = false;
+  };
+  std::vector<Message> messages;
+  std::map<int, size_t> open;  // identifier -> message being put together
+
+  for (const AnswerLine& line : text.lines()) {
+    if (line.end - line.start < 4) continue;
+    const uint8_t* c = answer.buffer.data() + line.start;
+    const int d0 = hexDigitValue(c[0]), d1 = hexDigitValue(c[1]), d2 = hexDigitValue(c[2]);
+    if (d0 < 0 || d1 < 0 || d2 < 0 || c[3] != ' ') continue;
+    const int identifier = d0 * 256 + d1 * 16 + d2;
+    const int address = 0x10 + d2;
+    auto pci = text.byteAt(line, 1, 1);
+    if (!pci) continue;
+    auto bytesFrom = [&](int first, int last) {
+      Bytes out;
+      for (int n = first; n <= last; ++n) {
+        auto b = text.byteAt(line, n, 1);
+        if (!b) break;
+        out.push_back(*b);
+      }
+      return out;
+    };
+    switch (*pci >> 4) {
+      case 0: {  // single frame
+        Message m;
+        m.address = address;
+        m.total = *pci & 0x0F;
+        m.payload = bytesFrom(2, 1 + static_cast<int>(m.total));
+        messages.push_back(std::move(m));
+        open.erase(identifier);
+        break;
+      }
+      case 1: {  // first frame
+        auto lengthLow = text.byteAt(line, 2, 1);
+        if (!lengthLow) break;
+        Message m;
+        m.address = address;
+        m.total = static_cast<size_t>((*pci & 0x0F) << 8 | *lengthLow);
+        m.payload = bytesFrom(3, 8);
+        messages.push_back(std::move(m));
+        open[identifier] = messages.size() - 1;
+        break;
+      }
+      case 2: {  // consecutive frame
+        auto it = open.find(identifier);
+        if (it == open.end()) break;
+        Message& m = messages[it->second];
+        if ((*pci & 0x0F) != (m.nextSequence & 0x0F)) {
+          m.broken = true;  // a frame was lost: the rest cannot be placed
+          open.erase(it);
+          break;
+        }
+        ++m.nextSequence;
+        Bytes more = bytesFrom(2, 8);
+        m.payload.insert(m.payload.end(), more.begin(), more.end());
+        if (m.payload.size() >= m.total) open.erase(it);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  for (Message& m : messages) {
+    if (m.payload.size() > m.total) m.payload.resize(m.total);
+    if (m.payload.empty()) continue;
+    const int type = obdFaultType(m.payload[0]);
+    if (type == 0) continue;
+    WorkableECU* unit = obdUnitFor(m.address, kExtractCAN);
+    answer.responseType = kResponseValidAnswer;
+    if (!unit) continue;
+    unit->responseType = kResponseValidAnswer;
+    const int count = m.payload.size() > 1 ? m.payload[1] : 0;
+    for (int k = 0; k < count; ++k) {
+      const size_t hi = 2 + 2 * static_cast<size_t>(k);
+      if (hi + 1 >= m.payload.size()) break;  // cut short: invent nothing
+      const int code = m.payload[hi] * 256 + m.payload[hi + 1];
+      if (code != 0) addOBDFaultCodeToWECU(unit, code, type);
+    }
+  }
+}
+
+}  // namespace torvex

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Bytes.h"
+#include "link/CommMessage.h"
+#include "link/LinkHooks.h"
+#include "procedures/ProtocolLogic.h"
+
+namespace torvex {
+
+class ECUVariant;
+class InterBT;
+class MainDataManager;
+class WorkableECU;
+class WorkableModell;
+
+// Connection-test stages reported by identification.
+inline constexpr int kStageNoConnection = 0;
+inline constexpr int kStageEngineIdentified = 1;
+inline constexpr int kStageNoEngineAnswer = 2;
+inline constexpr int kStageProgress = 3;
+inline constexpr int kStageCanWithoutExtendedAddress = 4;
+inline constexpr int kStageCanWithoutExtendedAddressNoEngine = 5;
+
+// The engine unit's address.
+inline constexpr int kEngineECUAddress = 0x12;
+
+// Protocol detection and engine identification, run once per connection test on a worker of
+// its own after the link's check has passed: finds the protocol (K-line or CAN), stores the
+// adapter's version, the battery voltage and its extended-address support, identifies the
+// engine unit's variant through the engine-reference table, decides whether live engine values
+// can be offered, and reports its progress and outcome as connection-test stages.
+//
+// One object is one run (the protocol layer's class operations do the rest): it holds the link
+// and the sinks it reports to by shared pointer.
+class IdentifyECUV {
+ public:
+  IdentifyECUV(std::shared_ptr<InterBT> link, std::shared_ptr<ConnectionTestProgressSink> progress,
+               std::shared_ptr<AdapterClassSource> adapterClass);
+
+  // Starts identifyMotorThread on a worker and returns at once; false (nothing started) while
+  // another long operation is alive.
+  static bool identifyMotor(std::shared_ptr<IdentifyECUV> run);
+  // The whole procedure, on the calling thread.
+  void identifyMotorThread();
+
+  void getCommunicationProtocolToUseAndOtherInfo();
+  void getCommunicationProtocolAlternativeToUseAndOtherInfo();
+  void startMotorIdentificationNow();
+  ECUVariant* identifyECUVariantInBTMode(WorkableECU* wecu);
+  void checkCANCommunication();
+  // Sends one identification telegram to the unit and answers the id text of its answer.
+  std::string getResponseToRequest(int msgID, WorkableECU& wecu, const Bytes& searchPatter);
+  void sendProgressInfoToProgressDialogDuringConnectionTest_F();
+
+  // The protocol found so far (7, 38, or 8 while unknown).
+  int protocol() const { return protocol_; }
+
+  // The id text of an identification answer: "F-Model" for any answer on an F model, else the
+  // engine id (data bytes 10, 11, 8 and 9 of the answer line "F1 12 5A 80 ..."), else "".
+  static std::string extractVariantenAndDiagIndexFromDS3BT(const std::optional<CommAnswer>& answer,
+                                                           bool fModel);
+  // The accepted variant for the id (key "08" + id + diagIndex), or none.
+  static ECUVariant* searchECUVariantInNew(const std::string& variantId,
+                                           const std::string& diag_index);
+  static void extractAnswerToATIFromELMResponse(const std::optional<CommAnswer>& answer);
+  static void extractVoltageFromELMResponse(const std::optional<CommAnswer>& answer);
+  static void extractAnswerToCEAFromELMResponse(const std::optional<CommAnswer>& answer);
+  // The first index at which the pattern occurs in the data, -1 when it does not.
+  static int findStartIndex(const Bytes& data, const Bytes& searchPattern);
+
+ private:
+  std::optional<CommAnswer> command(const std::string& text);
+  void setProtocol(int p);
+  bool isFModel() const;
+  int adapterClass() const;
+  void sendStage(int stage);
+  // Whether the bytes contain the text at an index above 0.
+  static bool containsAfterStart(const std::optional<CommAnswer>& answer, const std::string& text);
+
+  std::shared_ptr<InterBT> link_;
+  std::shared_ptr<ConnectionTestProgressSink> progress_;
+  std::shared_ptr<AdapterClassSource> adapterClass_;
+  MainDataManager& mdm_;
+  int protocol_;
+  int32_t requestCounter_ = 0;
+};
+
+// The link's hook: starts engine identification on a worker after a passed connection check,
+// with the connection-test dialog's sink and the home screen's adapter class.
+class EngineIdentification : public EngineIdentificationStarter {
+ public:
+  EngineIdentification(std::shared_ptr<ConnectionTestProgressSink> progress,
+                       std::shared_ptr<AdapterClassSource> adapterClass);
+  void identifyMotor() override;
+
+ private:
+  std::shared_ptr<ConnectionTestProgressSink> progress_;
+  std::shared_ptr<AdapterClassSource> adapterClass_;
+};
+
+}  // namespace torvex

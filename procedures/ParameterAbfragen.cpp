@@ -1,0 +1,299 @@
+#include "procedures/ParameterAbfragen.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+#include "core/MainDataManager.h"
+#include "core/VariantRecords.h"
+#include "link/InterBT.h"
+#include "procedures/AnswerText.h"
+
+namespace torvex {
+
+namespace {
+
+constexpr int kEngineAddress = 0x12;
+constexpr int32_t kParameterTag = 2;
+const char* const kLogName = "ParameterAbfragen: ";
+
+struct ModuleState {
+  std::mutex mutex;
+  std::array<const ECUParameter*, 6> parametersInScreenPositions{};  // none: "kein Parameter"
+  std::optional<CommMessage> lastRequestMessage;
+  std::optional<CommAnswer> lastResponse;
+  std::optional<ResultFromMWBForIndexOrMWBcommMessage> lastMWBResult;
+};
+
+ModuleState& state() {
+  static ModuleState s;
+  return s;
+}
+
+std::string format(const char* fmt, auto... args) {
+  char buf[256];
+  std::snprintf(buf, sizeof buf, fmt, args...);
+  return buf;
+}
+
+// The byte of the hex pair at the position of the text; 0 when the text is too short.
+uint8_t pairAt(const std::string& text, size_t at) {
+  if (at + 2 > text.size()) return 0;
+  return hexStringToByte(text.substr(at, 2));
+}
+
+// The 16-bit identifier of a multi-frame-only parameter ("0x5896"): the pairs after "0x".
+std::pair<uint8_t, uint8_t> identifierOf(const ECUParameter& p) {
+  return {pairAt(p.msg, 2), pairAt(p.msg, 4)};
+}
+
+std::optional<CommAnswer> send(const std::shared_ptr<InterBT>& link, const CommMessage& m) {
+  if (!link) return std::nullopt;
+  return link->getResponseToCommMessage(m);
+}
+
+}  // namespace
+
+void ParameterAbfragen::initParameterAbfragen() {
+  ModuleState& s = state();
+  std::lock_guard guard(s.mutex);
+  s.parametersInScreenPositions.fill(nullptr);
+}
+
+void ParameterAbfragen::startMonitoringRun() {
+  ModuleState& s = state();
+  std::lock_guard guard(s.mutex);
+  s.parametersInScreenPositions.fill(nullptr);
+  s.lastRequestMessage.reset();
+  s.lastResponse.reset();
+}
+
+std::optional<CommMessage> ParameterAbfragen::lastRequestMessage() {
+  std::lock_guard guard(state().mutex);
+  return state().lastRequestMessage;
+}
+
+std::optional<CommAnswer> ParameterAbfragen::lastResponse() {
+  std::lock_guard guard(state().mutex);
+  return state().lastResponse;
+}
+
+ResultFromParameterAbfrage ParameterAbfragen::getResultFromParameterAbfrage(
+    const MonitoringSelection& selection, const ECUParameter& p, int a, int c) {
+  const bool mwb = p.isMWBParameterOnlyForMultiframe();
+  const CommMessage request =
+      mwb ? createMWBRequestMessage(selection, c) : createParameterRequestMessage(p, c);
+  const size_t position = a >= 0 && a < 6 ? static_cast<size_t>(a) : 0;
+  ModuleState& s = state();
+  std::optional<CommAnswer> answer;
+  bool reused = false;
+  {
+    std::lock_guard guard(s.mutex);
+    if (s.lastResponse && s.parametersInScreenPositions[position] != &p &&
+        s.lastRequestMessage && request.hasEqualMsg(&*s.lastRequestMessage)) {
+      s.parametersInScreenPositions[position] = &p;
+      answer = s.lastResponse;
+      reused = true;
+    }
+  }
+  if (!reused) {
+    auto link = InterBT::getSingleton();
+    if (mwb) {
+      send(link, createCommMessageUSB(kEngineAddress, MSG_ID_MWB_PREPARE, kParameterTag, 1, c));
+      send(link, createCommMessageUSB(kEngineAddress, MSG_ID_MWB_CLEAR, kParameterTag, 1, c));
+      send(link, request);
+      answer = send(link, createCommMessageUSB(kEngineAddress, MSG_ID_MWB_READ, kParameterTag, 1, c));
+    } else {
+      answer = send(link, request);
+    }
+    std::lock_guard guard(s.mutex);
+    s.lastRequestMessage = request;
+    s.lastResponse = answer;
+    s.parametersInScreenPositions.fill(nullptr);
+    s.parametersInScreenPositions[position] = &p;
+  }
+  return mwb ? extractParameterValueForMWB(answer, p, selection) : extractParameterValue(answer, p);
+}
+
+CommMessage ParameterAbfragen::createParameterRequestMessage(const ECUParameter& parameter,
+                                                             int c) {
+  const std::string& msg = parameter.msg;
+  const size_t count = msg.size() / 2;
+  int protID = c;
+  Bytes buffer;
+  if (parameter.adrLen == 0) {
+    for (size_t i = 0; i < count; ++i) buffer.push_back(pairAt(msg, 2 * i));
+    buffer.push_back(0);  // the checksum slot
+    const uint8_t first = buffer.front();
+    if (count > 0 && first == 0x12)
+      protID = 2;
+    else if (count > 0 && first == 0xB8)
+      protID = 4;
+    if (protID != 2 && protID != 4)
+      buffer.back() = computeKWPCS_startIndex_endIndex(buffer, 0, static_cast<int>(buffer.size()) - 1);
+  } else if (parameter.msgIsInDS2Format()) {
+    buffer.assign(count, 0);
+    const size_t addressChars = 2u * parameter.adrLen;
+    std::string t = "8";
+    if (msg.size() > 7) t += msg[7];
+    t += "12F1";
+    if (msg.size() > 8) t += msg.substr(8, addressChars);
+    size_t at = 0;
+    // The text, then the address's two bytes, all before the checksum slot.
+    for (size_t i = 0; 2 * i + 2 <= t.size() && at + 1 < count; ++i)
+      buffer[at++] = pairAt(t, 2 * i);
+    if (at + 1 < count) buffer[at++] = static_cast<uint8_t>((parameter.adr >> 8) & 0xFF);
+    if (at + 1 < count) buffer[at++] = static_cast<uint8_t>(parameter.adr & 0xFF);
+    if (count > 0) buffer.back() = computeKWPCS_startIndex_endIndex(buffer, 0, static_cast<int>(count) - 1);
+  } else {
+    MainDataManager::myLogI("createParameterRequestMessage",
+                            "error creating message, expected DS2 telegram as base but did not get it");
+    buffer.assign(count, 0);
+  }
+  return CommMessage(std::move(buffer), protID, kEngineAddress, MSG_ID_PARAMETER_REQUEST,
+                     kParameterTag, 1, c);
+}
+
+ResultFromMWBForIndexOrMWBcommMessage ParameterAbfragen::createMWBRequestMessageOrGetIndexForResult(
+    bool positionFlag, const MonitoringSelection& selected, const ECUParameter* wanted, int c) {
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  Bytes buffer{0xA6, 0x12, 0xF1, 0x2C, 0xF0};
+  int counter = 1;
+  ResultFromMWBForIndexOrMWBcommMessage result;
+  std::optional<std::pair<uint8_t, uint8_t>> wantedId;
+  if (positionFlag && wanted) wantedId = identifierOf(*wanted);
+  bool found = false;
+  for (int k : selected) {
+    int size = 1;
+    std::pair<uint8_t, uint8_t> id{0x58, 0x0C};
+    const ECUParameter* q = nullptr;
+    if (k >= 0 && mdm && static_cast<size_t>(k) < mdm->allECUVariantParameters.size())
+      q = mdm->allECUVariantParameters[static_cast<size_t>(k)];
+    if (q) {
+      size = numberOfBytesForDataType(q->dType);
+      id = identifierOf(*q);
+    }
+    buffer.insert(buffer.end(), {0x02, static_cast<uint8_t>(counter), static_cast<uint8_t>(size),
+                                 id.first, id.second, 0x01});
+    if (wantedId && id == *wantedId) {
+      result.resultIsIndex = true;
+      result.index = counter;
+      found = true;
+      break;
+    }
+    counter += size;
+  }
+  if (!found) {
+    buffer.push_back(computeKWPCS(buffer));
+    result.resultIsIndex = false;
+    result.index = 0;
+    result.requestMessageForMWB =
+        CommMessage(std::move(buffer), c, kEngineAddress, MSG_ID_MWB_DEFINE, kParameterTag, 1, c);
+  }
+  std::lock_guard guard(state().mutex);
+  state().lastMWBResult = result;
+  return result;
+}
+
+CommMessage ParameterAbfragen::createMWBRequestMessage(const MonitoringSelection& selected, int c) {
+  auto result = createMWBRequestMessageOrGetIndexForResult(false, selected, nullptr, c);
+  return *result.requestMessageForMWB;
+}
+
+int32_t ParameterAbfragen::getIndexOfParameterReturnValueForMWBParameter(
+    const MonitoringSelection& selected, const ECUParameter& wanted) {
+  return createMWBRequestMessageOrGetIndexForResult(true, selected, &wanted, 0).index;
+}
+
+ResultFromParameterAbfrage ParameterAbfragen::extractParameterValue(
+    const std::optional<CommAnswer>& answer, const ECUParameter& p) {
+  return extractParameterValueForNormalAndMWBParameters(answer, p, nullptr);
+}
+
+ResultFromParameterAbfrage ParameterAbfragen::extractParameterValueForMWB(
+    const std::optional<CommAnswer>& answer, const ECUParameter& p,
+    const MonitoringSelection& selected) {
+  return extractParameterValueForNormalAndMWBParameters(answer, p, &selected);
+}
+
+ResultFromParameterAbfrage ParameterAbfragen::extractParameterValueForNormalAndMWBParameters(
+    const std::optional<CommAnswer>& answer, const ECUParameter& p,
+    const MonitoringSelection* selected) {
+  MainDataManager::myLogI("extractParameterValue", p.name + " " + std::to_string(p.indexID));
+  ResultFromParameterAbfrage result(0.0f, false);
+  if (!answer) {
+    MainDataManager::myLogI(kLogName, "commAnswer==null!!!");
+    return result;
+  }
+  int first = 0;
+  if (selected) {
+    const int32_t index = getIndexOfParameterReturnValueForMWBParameter(*selected, p);
+    if (index <= 0) {  // not in the record: there is nothing to read for it
+      MainDataManager::myLogI(kLogName, "no value");
+      return result;
+    }
+    first = 4 + index;
+  } else {
+    first = p.pos - (p.msgIsInDS2Format() ? 1 : 0);
+  }
+
+  AnswerText text(answer->buffer);
+  const int lineIndex = text.answerLineIndex();
+  if (lineIndex < 0) {
+    MainDataManager::myLogI(kLogName, "no value");
+    return result;
+  }
+  const AnswerLine& line = text.lines()[static_cast<size_t>(lineIndex)];
+  if (text.byteAt(line, 3) == uint8_t{0x7F}) {
+    MainDataManager::myLogI(kLogName, "7F msg => set value = 0");
+    return result;
+  }
+  auto at = [&](int n) { return text.byteAt(line, n); };
+  float raw = 0;
+  std::string detail;
+  switch (p.dType) {
+    case 2:
+    case 3: {
+      auto b = at(first);
+      if (!b) break;
+      raw = p.dType == 3 ? static_cast<float>(static_cast<int8_t>(*b)) : static_cast<float>(*b);
+      result.valueOK = true;
+      detail = format("%s %d DataType=%d  LB= %02X", p.name.c_str(), p.indexID, p.dType, *b);
+      break;
+    }
+    case 5:
+    case 7: {
+      auto hi = at(first), lo = at(first + 1);
+      if (!hi || !lo) break;
+      const int word = *hi * 256 + *lo;
+      raw = p.dType == 7 ? static_cast<float>(static_cast<int16_t>(word)) : static_cast<float>(word);
+      result.valueOK = true;
+      detail = format("%s %d DT=%d HB= %02X  LB= %02X", p.name.c_str(), p.indexID, p.dType, *hi, *lo);
+      break;
+    }
+    case 8: {
+      auto b0 = at(first), b1 = at(first + 1), b2 = at(first + 2), b3 = at(first + 3);
+      if (!b0 || !b1 || !b2 || !b3) break;
+      float v = static_cast<float>(*b0);
+      v = v * 256.0f + static_cast<float>(*b1);
+      v = v * 256.0f + static_cast<float>(*b2);
+      v = v * 256.0f + static_cast<float>(*b3);
+      raw = v;
+      result.valueOK = true;
+      detail = format("%s %d DT=%d HB= %02X  LB= %02X", p.name.c_str(), p.indexID, p.dType, *b2, *b3);
+      break;
+    }
+    default:
+      MainDataManager::myLogI(kLogName, "UNKNOWN dataTypeOfValueToExtract: " + std::to_string(p.dType));
+      return result;
+  }
+  if (!result.valueOK) {
+    MainDataManager::myLogI(kLogName, "no value");
+    return result;
+  }
+  result.theValue = p.fa * raw + p.fb;
+  MainDataManager::myLogI(kLogName, detail + format(" val= %4.4f", static_cast<double>(result.theValue)));
+  return result;
+}
+
+}  // namespace torvex

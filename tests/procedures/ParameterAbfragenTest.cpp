@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "procedures/ParameterAbfragen.h"
+#include "procedures/ProcedureFixture.h"
+
+namespace torvex {
+namespace {
+
+using test::FakeAdapter;
+using test::FakeReply;
+
+class ParameterAbfragenTest : public test::ProcedureFixture {
+ protected:
+  ParameterAbfragenTest() { ParameterAbfragen::startMonitoringRun(); }
+
+  // A parameter appended to the central object's list; answers its index.
+  ECUParameter* parameter(const std::string& msg, int dType, int pos = 0, int adrLen = 0,
+                          int adr = 0, float fa = 1, float fb = 0) {
+    ECUParameter* p = mdm->records().make<ECUParameter>();
+    p->msg = msg;
+    p->dType = static_cast<uint8_t>(dType);
+    p->pos = static_cast<uint8_t>(pos);
+    p->adrLen = static_cast<uint8_t>(adrLen);
+    p->adr = adr;
+    p->fa = fa;
+    p->fb = fb;
+    p->name = "P" + std::to_string(mdm->allECUVariantParameters.size());
+    p->indexID = static_cast<int32_t>(mdm->allECUVariantParameters.size());
+    mdm->allECUVariantParameters.push_back(p);
+    return p;
+  }
+  static CommAnswer answer(const std::string& text) {
+    return CommAnswer(Bytes(text.begin(), text.end()), 10, 24, 0x12, 2, kResponseRawAnswer);
+  }
+};
+
+TEST_F(ParameterAbfragenTest, SingleRequestTelegrams) {
+  struct Case {
+    const char* msg;
+    int adrLen;
+    int adr;
+    int protocol;
+    Bytes buffer;
+    int protID;
+  };
+  const Case cases[] = {
+      {"120509030C", 0, 0, kProtocolKLine, {0x12, 0x05, 0x09, 0x03, 0x0C, 0x00}, 2},
+      {"B812F1032C1000", 0, 0, kProtocolKLine, {0xB8, 0x12, 0xF1, 0x03, 0x2C, 0x10, 0x00, 0x00}, 4},
+      {"8312F1220001", 0, 0, kProtocolCAN, {0x83, 0x12, 0xF1, 0x22, 0x00, 0x01, 0xA9}, kProtocolCAN},
+      {"B812F1042C100000", 2, 143, kProtocolKLine,
+       {0x84, 0x12, 0xF1, 0x2C, 0x10, 0x00, 0x8F, 0x52}, kProtocolKLine},
+      {"B812F1042C100000", 1, 143, kProtocolKLine,
+       {0x84, 0x12, 0xF1, 0x2C, 0x00, 0x8F, 0x00, 0x42}, kProtocolKLine},
+      {"8312F1042C100000", 2, 143, kProtocolKLine, Bytes(8, 0), kProtocolKLine},
+      {"B81", 2, 143, kProtocolKLine, Bytes{0x00}, kProtocolKLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.msg);
+    ECUParameter* p = parameter(c.msg, 2, 1, c.adrLen, c.adr);
+    CommMessage m = ParameterAbfragen::createParameterRequestMessage(*p, c.protocol);
+    EXPECT_EQ(m.buffer, c.buffer);
+    EXPECT_EQ(m.protID, c.protID);
+    EXPECT_EQ(m.ecuID, 0x12);
+    EXPECT_EQ(m.msgID, MSG_ID_PARAMETER_REQUEST);
+    EXPECT_EQ(m.commTag, 2);
+    EXPECT_EQ(m.commProt, c.protocol);
+  }
+  EXPECT_TRUE(logged("error creating message, expected DS2 telegram as base but did not get it"));
+}
+
+TEST_F(ParameterAbfragenTest, DynamicRecordDefinitionAndPositions) {
+  ECUParameter* word = parameter("0x5896", 5);
+  ECUParameter* byte = parameter("0x4A10", 2);
+  ECUParameter* odd = parameter("0x1234", 10);
+  ECUParameter* absent = parameter("0x7777", 2);
+  const MonitoringSelection s{word->indexID, -1, byte->indexID, -1, -1, odd->indexID};
+  CommMessage m = ParameterAbfragen::createMWBRequestMessage(s, kProtocolCAN);
+  Bytes expected{0xA6, 0x12, 0xF1, 0x2C, 0xF0, 0x02, 0x01, 0x02, 0x58, 0x96, 0x01,
+                 0x02, 0x03, 0x01, 0x58, 0x0C, 0x01, 0x02, 0x04, 0x01, 0x4A, 0x10, 0x01,
+                 0x02, 0x05, 0x01, 0x58, 0x0C, 0x01, 0x02, 0x06, 0x01, 0x58, 0x0C, 0x01,
+                 0x02, 0x07, 0x01, 0x12, 0x34, 0x01};
+  expected.push_back(ProtocolLogic::computeKWPCS(expected));
+  EXPECT_EQ(m.buffer, expected);
+  EXPECT_EQ(m.buffer.size(), 42u);
+  EXPECT_EQ(m.msgID, MSG_ID_MWB_DEFINE);
+  EXPECT_EQ(m.ecuID, 0x12);
+  EXPECT_EQ(ParameterAbfragen::getIndexOfParameterReturnValueForMWBParameter(s, *word), 1);
+  EXPECT_EQ(ParameterAbfragen::getIndexOfParameterReturnValueForMWBParameter(s, *byte), 4);
+  EXPECT_EQ(ParameterAbfragen::getIndexOfParameterReturnValueForMWBParameter(s, *odd), 7);
+  EXPECT_EQ(ParameterAbfragen::getIndexOfParameterReturnValueForMWBParameter(s, *absent), 0);
+  // A parameter that is not in the record has no value, whatever the answer holds.
+  auto r = ParameterAbfragen::extractParameterValueForMWB(
+      answer("21 F0#8A F1 12 61 F0 01 02 03 04 05 06 07 08 FF#>"), *absent, s);
+  EXPECT_FALSE(r.valueOK);
+}
+
+TEST_F(ParameterAbfragenTest, DecodingByDataType) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int dType;
+    float fa;
+    float fb;
+    bool ok;
+    float value;
+  };
+  const std::string echo = "2C 10 00 8F#";
+  const Case cases[] = {
+      {"byte", echo + "86 F1 12 6C 10 FF 7F 01 02 5B#>", 2, 1, 0, true, 255},
+      {"signed byte", echo + "86 F1 12 6C 10 FF 7F 01 02 5B#>", 3, 1, 0, true, -1},
+      {"word", echo + "86 F1 12 6C 10 FF FE 01 02 5B#>", 5, 1, 0, true, 65534},
+      {"signed word", echo + "86 F1 12 6C 10 FF FE 01 02 5B#>", 7, 1, 0, true, -2},
+      {"long", echo + "86 F1 12 6C 10 00 01 02 03 5B#>", 8, 1, 0, true, 66051},
+      {"scaled", echo + "86 F1 12 6C 10 64 00 00 00 5B#>", 2, 0.5f, -10, true, 40},
+      {"unknown type", echo + "86 F1 12 6C 10 64 00 00 00 5B#>", 10, 1, 0, false, 0},
+      {"negative", echo + "83 F1 12 7F 2C 31 5B#>", 2, 1, 0, false, 0},
+      {"pending, then the value",
+       echo + "83 F1 12 7F 2C 78 5B#86 F1 12 6C 10 2A 00 00 00 5B#>", 2, 1, 0, true, 42},
+      {"pending only", echo + "83 F1 12 7F 2C 78 5B#>", 2, 1, 0, false, 0},
+      {"cut short", echo + "86 F1 12 6C 10 2A#>", 5, 1, 0, false, 0},
+      {"adapter words", echo + "NO DATA##>", 2, 1, 0, false, 0},
+      {"no line", "2C 10 00 8F", 2, 1, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Value at answer byte 5 (position 6 in DS2 form).
+    ECUParameter* p = parameter("B812F1042C100000", c.dType, 6, 2, 143, c.fa, c.fb);
+    auto r = ParameterAbfragen::extractParameterValue(answer(c.text), *p);
+    EXPECT_EQ(r.valueOK, c.ok);
+    EXPECT_FLOAT_EQ(r.theValue, c.value);
+  }
+  ECUParameter* p = parameter("B812F1042C100000", 2, 6, 2, 143);
+  EXPECT_FALSE(ParameterAbfragen::extractParameterValue(std::nullopt, *p).valueOK);
+  EXPECT_TRUE(logged("commAnswer==null!!!"));
+}
+
+TEST_F(ParameterAbfragenTest, PositionsWithTheSameTelegramShareOneAnswer) {
+  choose(eModel, kProtocolKLine);
+  connectQuietly();
+  ProtocolLogic::setCommunicationToMode(*link, kProtocolKLine);
+  fake.clearReceived();
+  fake.unitAnswers(0x12, "2C 10 00 8F", {0x6C, 0x10, 0x12, 0x34});
+  ECUParameter* first = parameter("B812F1042C100000", 2, 6, 2, 143);
+  ECUParameter* second = parameter("B812F1042C100000", 2, 7, 2, 143);
+  const MonitoringSelection s{first->indexID, -1, second->indexID, -1, -1, -1};
+
+  auto pass = [&] {
+    auto a = ParameterAbfragen::getResultFromParameterAbfrage(s, *first, 0, kProtocolKLine);
+    auto b = ParameterAbfragen::getResultFromParameterAbfrage(s, *second, 2, kProtocolKLine);
+    EXPECT_TRUE(a.valueOK);
+    EXPECT_TRUE(b.valueOK);
+    EXPECT_FLOAT_EQ(a.theValue, 0x12);
+    EXPECT_FLOAT_EQ(b.theValue, 0x34);
+  };
+  pass();
+  EXPECT_EQ(countOf("2C 10 00 8F"), 1u);
+  EXPECT_EQ(countOf("ATSH 84 12 F1"), 1u);
+  pass();  // the next pass asks again at its first position
+  EXPECT_EQ(countOf("2C 10 00 8F"), 2u);
+
+  // A position alone asks every time.
+  ParameterAbfragen::getResultFromParameterAbfrage(s, *first, 0, kProtocolKLine);
+  ParameterAbfragen::getResultFromParameterAbfrage(s, *first, 0, kProtocolKLine);
+  EXPECT_EQ(countOf("2C 10 00 8F"), 4u);
+
+  // A new run does not take over the answer of the run before.
+  ParameterAbfragen::startMonitoringRun();
+  EXPECT_FALSE(ParameterAbfragen::lastResponse());
+  ParameterAbfragen::getResultFromParameterAbfrage(s, *second, 2, kProtocolKLine);
+  EXPECT_EQ(countOf("2C 10 00 8F"), 5u);
+  // initParameterAbfragen alone keeps the answer: the other parameter takes it over.
+  ParameterAbfragen::initParameterAbfragen();
+  ParameterAbfragen::getResultFromParameterAbfrage(s, *first, 0, kProtocolKLine);
+  EXPECT_EQ(countOf("2C 10 00 8F"), 5u);
+}
+
+TEST_F(ParameterAbfragenTest, DynamicRecordOverCanIsDefinedOnceAndReadOncePerPass) {
+  choose(eModel, kProtocolCAN);
+  connectQuietly();
+  ProtocolLogic::setCommunicationToMode(*link, kProtocolCAN);
+  fake.clearReceived();
+  ECUParameter* word = parameter("0x5896", 5, 0, 0, 0, 0.1f, 0);
+  ECUParameter* byte = parameter("0x4A10", 3);
+  const MonitoringSelection s{word->indexID, byte->indexID, -1, -1, -1, -1};
+  fake.unitAnswers(0x12, "21 F0", {0x61, 0xF0, 0x12, 0x34, 0xF6, 0x00, 0x00, 0x00, 0x00});
+
+  auto a = ParameterAbfragen::getResultFromParameterAbfrage(s, *word, 0, kProtocolCAN);
+  auto b = ParameterAbfragen::getResultFromParameterAbfrage(s, *byte, 1, kProtocolCAN);
+  ASSERT_TRUE(a.valueOK);
+  ASSERT_TRUE(b.valueOK);
+  EXPECT_FLOAT_EQ(a.theValue, 0.1f * 0x1234);
+  EXPECT_FLOAT_EQ(b.theValue, -10);
+  EXPECT_EQ(countOf("22 25 03"), 1u);
+  EXPECT_EQ(countOf("2C F0 04"), 1u);
+  EXPECT_EQ(countOf("21 F0"), 1u);
+  // The definition went out as raw CAN frames and arrived whole.
+  auto writes = fake.reassembledWrites();
+  ASSERT_EQ(writes.size(), 1u);
+  Bytes define = ParameterAbfragen::createMWBRequestMessage(s, kProtocolCAN).buffer;
+  EXPECT_EQ(writes[0], Bytes(define.begin() + 3, define.end() - 1));
+}
+
+}  // namespace
+}  // namespace torvex
