@@ -192,7 +192,12 @@ TEST_F(IdentifyECUVTest, NoDetectionAnswerProbesCanAndFindsTheEngineThere) {
   EXPECT_EQ(countOf("AT@1"), 1u);
   EXPECT_EQ(mdm->workableModell->communicationProtocolToUse.load(), kProtocolCAN);
   ASSERT_NE(mdm->workableModell->motor, nullptr);
-  EXPECT_EQ(mdm->workableModell->motor->name, kIdentId);
+  // The engine the reference table names for this id, else a variant named by the id.
+  auto known = mdm->allDMERefsWithECUVariantObjects.find("08" + std::string(kIdentId));
+  const std::string expected = known != mdm->allDMERefsWithECUVariantObjects.end() && known->second->isNew
+                                   ? known->second->name
+                                   : std::string(kIdentId);
+  EXPECT_EQ(mdm->workableModell->motor->name, expected);
 }
 
 TEST_F(IdentifyECUVTest, FModelSkipsDetectionAndEndsWithTheFModelFallback) {
