@@ -18,14 +18,6 @@ class MainDataManager;
 class WorkableECU;
 class WorkableModell;
 
-// Connection-test stages reported by identification.
-inline constexpr int kStageNoConnection = 0;
-inline constexpr int kStageEngineIdentified = 1;
-inline constexpr int kStageNoEngineAnswer = 2;
-inline constexpr int kStageProgress = 3;
-inline constexpr int kStageCanWithoutExtendedAddress = 4;
-inline constexpr int kStageCanWithoutExtendedAddressNoEngine = 5;
-
 // The engine unit's address.
 inline constexpr int kEngineECUAddress = 0x12;
 

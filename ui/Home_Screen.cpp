@@ -5,6 +5,8 @@
 
 #include "core/MainDataManager.h"
 #include "link/InterBT.h"
+#include "procedures/IdentifyECUV.h"
+#include "procedures/LongOperation.h"
 #include "platform/Clock.h"
 #include "ui/kit/Alert.h"
 
@@ -170,7 +172,9 @@ void Home_Screen::verbindungBtnTapped() {
 
 void Home_Screen::testConnectionAndIdentifyMotor() {
   std::shared_ptr<InterBT> link = InterBT::getSingleton();
-  if (!link || link->getState() == kInterfaceStateStarting) return;
+  // Refused while a test is being started or any long operation (an earlier test's engine
+  // identification among them) still runs.
+  if (!link || link->getState() == kInterfaceStateStarting || LongOperation::isRunning()) return;
   link->setState(kInterfaceStateStarting);
   ConnectionTestFlag::setCanContinueWithConnectionTest(true);
   testConnectionBluetooth();
@@ -192,6 +196,7 @@ void Home_Screen::startBTConnectionTest() {
   // This test's link and identification report to this test's dialog.
   LinkHooks hooks = link->hooks();
   hooks.progress = dialog->sink();
+  hooks.identification = std::make_shared<EngineIdentification>(hooks.progress, hooks.adapterClass);
   link->setHooks(hooks);
   link->connectBluetooth();
 }

@@ -159,7 +159,7 @@ void ProgressDialogDuringConnectionTest_F::prepareProgressDialogDuringConnection
             "erneut mit laufendem Motor. Oder wählen Sie nun den nächsten Schritt:"));
       pleaseWaitL->setPlainText("");
       break;
-    case kStageProgressStep:
+    case kStageProgress:
       if (!mdm || mdm->connectionStatus != kConnectionUp) break;
       theButtons->hide();
       pleaseWaitL->setPlainText(pleaseWaitL->toPlainText() + ".");

@@ -10,14 +10,6 @@
 
 namespace torvex {
 
-// Connection-test stages.
-inline constexpr int kStageNoConnection = 0;
-inline constexpr int kStageEngineIdentified = 1;
-inline constexpr int kStageNoEngineAnswer = 2;
-inline constexpr int kStageProgressStep = 3;
-inline constexpr int kStageCanWithoutExtendedAddress = 4;
-inline constexpr int kStageCanWithoutExtendedAddressNoEngine = 5;
-
 class ProgressDialogDuringConnectionTest_F;
 
 // What the presenting screen answers.

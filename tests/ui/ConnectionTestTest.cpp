@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "procedures/LongOperation.h"
 #include "ui/Home_Screen.h"
 #include "ui/ProgressDialogDuringConnectionTest_F.h"
 #include "UiHarness.h"
@@ -58,6 +59,32 @@ TEST(ConnectionTest, RefusedAdapterEndsInStageZeroWithTheHeaderLogged) {
   ui.settle();
   EXPECT_EQ(ui.stack().depth(), 0);
   EXPECT_EQ(home->verbindungTF->text(), "nicht OK / 12.3V");
+}
+
+TEST(ConnectionTest, SimulationIdentifiesTheEngine) {
+  StartupOptions options;
+  options.simulation = true;
+  test::UiHarness ui({"en"}, options);
+  auto* home = ui.find<Home_Screen>("Home_Screen");
+  home->verbindungBtnTapped();
+  auto* dialog = qobject_cast<ProgressDialogDuringConnectionTest_F*>(ui.stack().topScreen());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(ui.waitFor([&] { return dialog->theButtons->isVisibleTo(dialog); }, 120000));
+  ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(60)));
+  ui.waitFor([] { return true; });
+  EXPECT_EQ(ui.mdm().connectionStatus, kConnectionUp);
+  EXPECT_TRUE(dialog->statusDuringConnectionTest->toPlainText().startsWith(
+      "The connection was made and the engine answered."));
+  EXPECT_TRUE(dialog->coding_btn->isEnabled());
+  EXPECT_TRUE(dialog->parameter_btn->isEnabled());
+  ASSERT_NE(ui.mdm().workableModell, nullptr);
+  EXPECT_NE(ui.mdm().workableModell->motor, nullptr);
+  EXPECT_FALSE(ui.mdm().elmVersion().empty());
+  ASSERT_TRUE(ui.screenshot("connection_test_identified_en"));
+  dialog->theHomeBtnTapped();
+  ui.settle();
+  EXPECT_TRUE(home->verbindungTF->text().startsWith("OK / "));
+  ASSERT_TRUE(ui.screenshot("home_after_test_en"));
 }
 
 TEST(ConnectionTest, SimulationPassesTheCheckWithoutAnyAdapter) {
