@@ -11,6 +11,7 @@
 #include "ui/Setting_Screen.h"
 #include "core/AdapterInfo.h"
 #include "platform/Mail.h"
+#include "procedures/LongOperation.h"
 #include "ui/kit/QtMainThreadPump.h"
 #include "ui/kit/MailComposer.h"
 #include "ui/kit/ScreenStack.h"
@@ -44,6 +45,9 @@ AppDelegate::AppDelegate(PlatformServices platform, StartupOptions options, QObj
       endpoint_(options_.adapter.value_or(defaultAdapterEndpoint())) {}
 
 AppDelegate::~AppDelegate() {
+  // A long operation still running uses the central object: ask it to stop and let it end.
+  ConnectionTestFlag::setCanContinueWithConnectionTest(false);
+  LongOperation::waitUntilIdle(std::chrono::seconds(20));
   if (link_) {
     link_->setHooks({});
     if (InterBT::getSingleton() == link_) InterBT::replaceSingleton(nullptr);

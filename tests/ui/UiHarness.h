@@ -11,6 +11,7 @@
 
 #include "app/AppDelegate.h"
 #include "platform/Mail.h"
+#include "procedures/LongOperation.h"
 #include "support/FakeAdapter.h"
 #include "support/TestPlatform.h"
 #include "ui/kit/Alert.h"
@@ -42,6 +43,9 @@ class UiHarness {
     }
   }
   ~UiHarness() {
+    // A worker of the test (engine identification) must end before the central object goes.
+    ConnectionTestFlag::setCanContinueWithConnectionTest(false);
+    LongOperation::waitUntilIdle(std::chrono::seconds(120));
     MailComposer::setSender(nullptr);
     delegate.reset();
   }
