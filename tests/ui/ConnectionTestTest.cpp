@@ -141,3 +141,54 @@ TEST(ConnectionTestDialog, StagesAsTheOutcomeAllows) {
 
 }  // namespace
 }  // namespace torvex
+
+namespace torvex {
+namespace {
+
+const Bytes kEngineIdentAnswer = {0x5A, 0x80, 0x00, 0x00, 0x07, 0x55, 0x78, 0x09, 0x10, 0x0E,
+                                  0x00, 0x0F, 0x32, 0x57, 0x20, 0x05, 0x02, 0x01, 0x08, 0x00,
+                                  0x10, 0x59, 0xFF, 0xFF, 0xFF, 0xFF};
+
+TEST(ConnectionTest, CanCarOverTheFakeAdapterShowsTheButtonsOfItsOutcome) {
+  struct Case {
+    const char* name;
+    bool adapterKnowsCEA;
+    bool engineAnswers;
+    bool codingEnabled;
+    QString status;
+  } cases[] = {
+      {"extended address supported", true, true, true, "The connection was made and the engine answered."},
+      {"extended address refused, engine silent", false, false, false, "ATTENTION"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::FakeAdapter fake;
+    fake.onRequest([&c](const std::string& request) -> std::optional<test::FakeReply> {
+      if (request == "AT CEA 12" && !c.adapterKnowsCEA) return test::FakeReply::text({"?"});
+      if (request == "1A 80" && !c.engineAnswers) return test::FakeReply::text({"NO DATA"});
+      return std::nullopt;
+    });
+    fake.reply("0100", test::FakeReply::text({"7E8 06 41 00 BE 1F B8 11 "}));
+    fake.unitAnswers(0x12, "1A 80", kEngineIdentAnswer);
+    StartupOptions options;
+    options.adapter = fake.endpoint();
+    test::UiHarness ui({"en"}, options);
+    addLoopback(ui.platform);
+    auto* home = ui.find<Home_Screen>("Home_Screen");
+    home->verbindungBtnTapped();
+    auto* dialog = qobject_cast<ProgressDialogDuringConnectionTest_F*>(ui.stack().topScreen());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
+    ASSERT_TRUE(ui.waitFor([&] { return dialog->theButtons->isVisibleTo(dialog); }));
+    EXPECT_EQ(ui.mdm().workableModell->communicationProtocolToUse.load(), kProtocolCAN);
+    EXPECT_TRUE(dialog->statusDuringConnectionTest->toPlainText().startsWith(c.status));
+    EXPECT_TRUE(dialog->diagnose_btnBtn->isEnabled());
+    EXPECT_EQ(dialog->coding_btn->isEnabled(), c.codingEnabled);
+    EXPECT_EQ(dialog->parameter_btn->isEnabled(), c.codingEnabled);
+    EXPECT_EQ(ui.mdm().additionalOBDdiagnosis.load(), !c.adapterKnowsCEA);
+    ASSERT_TRUE(ui.screenshot(c.adapterKnowsCEA ? "connection_test_can_en" : "connection_test_can_no_cea_en"));
+  }
+}
+
+}  // namespace
+}  // namespace torvex
