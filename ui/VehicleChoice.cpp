@@ -7,6 +7,7 @@
 #include "core/MainDataManager.h"
 #include "ui/ActionBar_Base_Screen.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/Images.h"
 
 namespace torvex {
 
@@ -24,8 +25,9 @@ QWidget* listRow(const std::string& text, bool disclosure) {
   label->setStyleSheet("color: #707070; font-size: 16px; border: 0; background: transparent;");
   layout->addWidget(label, 1);
   if (disclosure) {
-    auto* mark = new QLabel(QString::fromUtf8("\u203A"), row);
-    mark->setStyleSheet("color: #b0b0b0; font-size: 22px; border: 0; background: transparent;");
+    auto* mark = new QLabel(row);
+    mark->setPixmap(imageNamed("Disclosure.png").pixmap(14, 14));
+    mark->setStyleSheet("border: 0; background: transparent;");
     layout->addWidget(mark);
   }
   return row;

@@ -5,6 +5,7 @@
 
 #include "ui/kit/Alert.h"
 #include "ui/kit/Controls.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/ScreenStack.h"
 #include "ui/kit/SectionedList.h"
 #include "ui/kit/Toast.h"
@@ -113,6 +114,19 @@ TEST(ScreenKit, ListsAndSegments) {
   EXPECT_EQ(seg.title(2), "schnell");
   seg.setSelectedSegmentIndex(9);
   EXPECT_EQ(seg.selectedSegmentIndex(), -1);
+}
+
+}  // namespace
+}  // namespace torvex
+
+namespace torvex {
+namespace {
+
+TEST(ScreenKit, EveryImageIsDrawn) {
+  for (const char* name : {"input02", "pinion2", "info2", "GreyBullet.png", "EmptyBullet.png",
+                           "CheckBoxChecked.png", "CheckBoxEmpty.png", "Disclosure.png"})
+    EXPECT_FALSE(imageNamed(name).isNull()) << name;
+  EXPECT_TRUE(imageNamed("nothing").isNull());
 }
 
 }  // namespace

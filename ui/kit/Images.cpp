@@ -74,9 +74,57 @@ QPixmap drawInfo() {
   return pm;
 }
 
+QPixmap drawBullet(bool filled) {
+  QPixmap pm = canvas();
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPen pen(QColor(170, 170, 170));
+  pen.setWidthF(4);
+  p.setPen(pen);
+  p.setBrush(filled ? QBrush(QColor(170, 170, 170)) : QBrush(Qt::NoBrush));
+  p.drawEllipse(QPointF(30, 30), 20, 20);
+  return pm;
+}
+
+QPixmap drawCheckBox(bool checked) {
+  QPixmap pm = canvas();
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPen pen(QColor(200, 200, 200));
+  pen.setWidthF(4);
+  p.setPen(pen);
+  p.drawRoundedRect(QRectF(10, 10, 40, 40), 6, 6);
+  if (checked) {
+    pen.setColor(QColor(58, 111, 247));
+    pen.setWidthF(6);
+    p.setPen(pen);
+    p.drawLine(QPointF(18, 31), QPointF(27, 41));
+    p.drawLine(QPointF(27, 41), QPointF(43, 19));
+  }
+  return pm;
+}
+
+QPixmap drawDisclosure() {
+  QPixmap pm = canvas();
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPen pen(QColor(176, 176, 176));
+  pen.setWidthF(5);
+  pen.setCapStyle(Qt::RoundCap);
+  p.setPen(pen);
+  p.drawLine(QPointF(24, 14), QPointF(38, 30));
+  p.drawLine(QPointF(38, 30), QPointF(24, 46));
+  return pm;
+}
+
 }  // namespace
 
 QIcon imageNamed(const QString& name) {
+  if (name == "GreyBullet.png") return QIcon(drawBullet(true));
+  if (name == "EmptyBullet.png") return QIcon(drawBullet(false));
+  if (name == "CheckBoxChecked.png") return QIcon(drawCheckBox(true));
+  if (name == "CheckBoxEmpty.png") return QIcon(drawCheckBox(false));
+  if (name == "Disclosure.png") return QIcon(drawDisclosure());
   if (name == "input02") return QIcon(drawInput());
   if (name == "pinion2") return QIcon(drawPinion());
   if (name == "info2") return QIcon(drawInfo());
