@@ -202,3 +202,49 @@ TEST_F(ParameterAbfragenTest, DynamicRecordOverCanIsDefinedOnceAndReadOncePerPas
 
 }  // namespace
 }  // namespace torvex
+
+namespace torvex {
+namespace {
+
+// Rows of the compiled-in table through the reader: the request each row's address makes and
+// the value its scaling gives.
+TEST(ParameterTableThroughTheReader, RowsMakeTheirRequestsAndValues) {
+  test::TestPlatform platform;
+  MainDataManager mdm(platform.services(), "127.0.0.1");
+  ParameterAbfragen::startMonitoringRun();
+  const auto& rows = mdm.allECUVariantParameters;
+  ASSERT_EQ(rows.size(), 2956u);
+  for (int index : {0, 8, 83, 155, 227, 309, 384}) {
+    SCOPED_TRACE(index);
+    const ECUParameter& p = *rows[static_cast<size_t>(index)];
+    ASSERT_EQ(p.msg, "B812F1042C100000");
+    ASSERT_EQ(p.pos, 6);
+    ASSERT_EQ(p.dType, 5);
+    CommMessage m = ParameterAbfragen::createParameterRequestMessage(p, kProtocolKLine);
+    const uint8_t ah = static_cast<uint8_t>(p.adr >> 8), al = static_cast<uint8_t>(p.adr);
+    Bytes expected = p.adrLen == 2 ? Bytes{0x84, 0x12, 0xF1, 0x2C, 0x10, ah, al}
+                                   : Bytes{0x84, 0x12, 0xF1, 0x2C, ah, al, 0x00};
+    ASSERT_EQ(m.buffer.size(), 8u);
+    EXPECT_EQ(Bytes(m.buffer.begin(), m.buffer.begin() + 7), expected);
+
+    // raw = 256 * answer byte 5 + answer byte 6, value = fa * raw + fb in single precision.
+    const std::string text = "2C 10 00 8F#86 F1 12 6C 10 12 34 00 00 5B#>";
+    CommAnswer a(Bytes(text.begin(), text.end()), 10, 24, 0x12, 2, kResponseRawAnswer);
+    auto r = ParameterAbfragen::extractParameterValue(a, p);
+    ASSERT_TRUE(r.valueOK);
+    const float raw = 256.0f * 0x12 + 0x34;
+    const float product = p.fa * raw;
+    EXPECT_EQ(r.theValue, product + p.fb);
+  }
+  // Row 8 is the battery voltage: 0x1400 counts make about 12.6 V.
+  const ECUParameter& battery = *rows[8];
+  const std::string text = "2C 10 00 2F#86 F1 12 6C 10 14 00 00 00 5B#>";
+  CommAnswer a(Bytes(text.begin(), text.end()), 10, 24, 0x12, 2, kResponseRawAnswer);
+  auto r = ParameterAbfragen::extractParameterValue(a, battery);
+  ASSERT_TRUE(r.valueOK);
+  EXPECT_NEAR(r.theValue, 12.57f, 0.01f);
+  EXPECT_EQ(battery.einh, "V");
+}
+
+}  // namespace
+}  // namespace torvex
