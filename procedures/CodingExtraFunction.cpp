@@ -19,9 +19,11 @@ const Bytes* firstLineWithId(const CodingSessionInformation& session, const Byte
 
 }  // namespace
 
-std::unique_ptr<CodingExtraFunction> CodingExtraFunction::getExtraCodingFunctionIfAvailable(
-    const CodingPossibilityForECU& possibility, const CodableECUCodingIndexVariant& ecuVariant) {
-  switch (extraCodingFunctionForVariantName(ecuVariant.name)) {
+namespace {
+
+std::unique_ptr<CodingExtraFunction> makeFixUp(CodingExtraFunctionKind kind,
+                                               const CodingPossibilityForECU& possibility) {
+  switch (kind) {
     case CodingExtraFunctionKind::ExtraCoding_DWA_CS:
       return std::make_unique<ExtraCoding_DWA_CS>(possibility);
     case CodingExtraFunctionKind::ExtraCoding_BC_DIGITAL_V:
@@ -34,19 +36,16 @@ std::unique_ptr<CodingExtraFunction> CodingExtraFunction::getExtraCodingFunction
   return nullptr;
 }
 
+}  // namespace
+
+std::unique_ptr<CodingExtraFunction> CodingExtraFunction::getExtraCodingFunctionIfAvailable(
+    const CodingPossibilityForECU& possibility, const CodableECUCodingIndexVariant& ecuVariant) {
+  return makeFixUp(extraCodingFunctionForVariantName(ecuVariant.name), possibility);
+}
+
 std::unique_ptr<CodingExtraFunction> CodingExtraFunction::forPossibility(
     const CodingPossibilityForECU& possibility) {
-  switch (possibility.extraFunction) {
-    case CodingExtraFunctionKind::ExtraCoding_DWA_CS:
-      return std::make_unique<ExtraCoding_DWA_CS>(possibility);
-    case CodingExtraFunctionKind::ExtraCoding_BC_DIGITAL_V:
-      return std::make_unique<ExtraCoding_BC_DIGITAL_V>(possibility);
-    case CodingExtraFunctionKind::ExtraCoding_CTM_CS:
-      return std::make_unique<ExtraCoding_CTM_CS>(possibility);
-    case CodingExtraFunctionKind::none:
-      break;
-  }
-  return nullptr;
+  return makeFixUp(possibility.extraFunction, possibility);
 }
 
 std::optional<size_t> CodingExtraFunction::checkByteIndex(const CodingSessionInformation& session,

@@ -95,9 +95,7 @@ void IdentifyECUV::identifyMotorThread() {
   startMotorIdentificationNow();
 }
 
-void IdentifyECUV::getCommunicationProtocolToUseAndOtherInfo() {
-  const char* name = "getCommunicationProtocolToUseAndOtherInfo";
-  MainDataManager::myLogI(name, "->");
+void IdentifyECUV::resetAdapterAndReadItsInfo() {
   command("ATZ");
   command("ATZ");
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
@@ -110,6 +108,12 @@ void IdentifyECUV::getCommunicationProtocolToUseAndOtherInfo() {
   extractAnswerToATIFromELMResponse(command("ATI"));
   extractVoltageFromELMResponse(command("ATRV"));
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
+}
+
+void IdentifyECUV::getCommunicationProtocolToUseAndOtherInfo() {
+  const char* name = "getCommunicationProtocolToUseAndOtherInfo";
+  MainDataManager::myLogI(name, "->");
+  resetAdapterAndReadItsInfo();
   if (mdm_.communicationSpeed.load() == 0 && link_) ProtocolLogic::setElmTimeoutLong(*link_);
 
   if (isFModel()) {
@@ -135,18 +139,7 @@ void IdentifyECUV::getCommunicationProtocolToUseAndOtherInfo() {
 
 void IdentifyECUV::getCommunicationProtocolAlternativeToUseAndOtherInfo() {
   MainDataManager::myLogI("getCommunicationProtocolAlternativeToUseAndOtherInfo", "->");
-  command("ATZ");
-  command("ATZ");
-  sendProgressInfoToProgressDialogDuringConnectionTest_F();
-  command("ATSP0");
-  command("ATE1");
-  sendProgressInfoToProgressDialogDuringConnectionTest_F();
-  command("ATH1");
-  command("ATL0");
-  sendProgressInfoToProgressDialogDuringConnectionTest_F();
-  extractAnswerToATIFromELMResponse(command("ATI"));
-  extractVoltageFromELMResponse(command("ATRV"));
-  sendProgressInfoToProgressDialogDuringConnectionTest_F();
+  resetAdapterAndReadItsInfo();
   setProtocol(kProtocolCAN);
   extractAnswerToCEAFromELMResponse(command("AT CEA 12"));
   mdm_.lastUsedCommunicationMode = kProtocolUnknown;

@@ -40,6 +40,8 @@ class IdentifyECUV {
   // The whole procedure, on the calling thread.
   void identifyMotorThread();
 
+  // Resets the adapter, sets it up and reads its version and the battery voltage.
+  void resetAdapterAndReadItsInfo();
   void getCommunicationProtocolToUseAndOtherInfo();
   void getCommunicationProtocolAlternativeToUseAndOtherInfo();
   void startMotorIdentificationNow();
