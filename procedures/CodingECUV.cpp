@@ -10,6 +10,7 @@
 #include "link/InterBT.h"
 #include "procedures/CodingAnswers.h"
 #include "procedures/CodingExtraFunction.h"
+#include "procedures/IdentifyECUV.h"
 
 namespace torvex {
 
@@ -64,28 +65,6 @@ Bytes* firstLineWithId(CodingSessionInformation& session, const Bytes& lineNumbe
 
 // The voltage text of an "ATRV" answer: the five characters that begin two before the first
 // '.', or the whole text when it is short.
-void storeVoltage(const std::optional<CommAnswer>& answer) {
-  const char* op = "extractVoltageFromELMResponse:";
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!answer) {
-    log(op, "extractVoltageFromELMResponse: >NO VOLTAGE FOUND, NULL!<");
-    return;
-  }
-  const std::string text = answer->text();
-  const size_t dot = text.find('.');
-  if (dot == std::string::npos) {
-    log(op, "extractVoltageFromELMResponse: >NO VOLTAGE FOUND<");
-    return;
-  }
-  std::string voltage = text;
-  if (text.size() >= 12) {
-    const size_t from = dot >= 2 ? dot - 2 : 0;
-    voltage = text.substr(from, 5);
-  }
-  if (mdm) mdm->setElmVoltage(voltage);
-  log(op, " >" + voltage + "<");
-}
-
 bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
   for (const char* n : names)
     if (name == n) return true;
@@ -155,7 +134,7 @@ std::optional<ResultFromByteExtraction> CodingECUV::getAndPreserveActualCIFromID
 }
 
 void CodingECUV::getVoltageAndSaveInMainDataManager(InterBT& link) {
-  storeVoltage(link.getResponseToCommMessage(ProtocolLogic::createCommMessageELM("ATRV", kProtIDDefault)));
+  IdentifyECUV::extractVoltageFromELMResponse(link.getResponseToCommMessage(ProtocolLogic::createCommMessageELM("ATRV", kProtIDDefault)));
 }
 
 void CodingECUV::getFGAndFAAndLogIt(ProgressSink& progressBar) {
