@@ -137,6 +137,11 @@ void Home_Screen::showFirstInfoScreen() {
                   {tr_("OK")}, 1);
 }
 
+void Home_Screen::showNotYetAvailable() {
+  // The diagnosis, coding and monitoring screens are not part of this program yet.
+  AlertView::show(this, tr_("Information"), tr_("Diese Funktion ist noch nicht verfügbar."), {tr_("OK")}, 1);
+}
+
 void Home_Screen::showConnectFirstScreen() {
   AlertView::show(this, tr_("Keine Verbindung"),
                   tr_("Bitte stellen Sie zuerst eine Verbindung über ein WIFI OBD Adapter zum Fahrzeug her!"),
@@ -244,17 +249,26 @@ void Home_Screen::progressDialogDuringConnectionTest_F_VCDidFinish() {
 
 void Home_Screen::diagnose_ScreenBtnTapped() {
   MainDataManager* mdm = mainDataManager();
-  if (!mdm || mdm->connectionStatus != kConnectionUp) showConnectFirstScreen();
+  if (!mdm || mdm->connectionStatus != kConnectionUp)
+    showConnectFirstScreen();
+  else
+    showNotYetAvailable();
 }
 
 void Home_Screen::coding_ScreenBtnTapped() {
   MainDataManager* mdm = mainDataManager();
-  if (!mdm || mdm->connectionStatus != kConnectionUp) showConnectFirstScreen();
+  if (!mdm || mdm->connectionStatus != kConnectionUp)
+    showConnectFirstScreen();
+  else
+    showNotYetAvailable();
 }
 
 void Home_Screen::parameter_ScreenBtnTapped() {
   MainDataManager* mdm = mainDataManager();
-  if (!mdm || mdm->connectionStatus != kConnectionUp) showConnectFirstScreen();
+  if (!mdm || mdm->connectionStatus != kConnectionUp)
+    showConnectFirstScreen();
+  else
+    showNotYetAvailable();
 }
 
 }  // namespace torvex

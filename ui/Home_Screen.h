@@ -31,6 +31,7 @@ class Home_Screen : public ActionBar_Base_Screen,
   void parameter_ScreenBtnTapped();
 
   void showConnectFirstScreen();
+  void showNotYetAvailable();
   void showFirstInfoScreen();
   void updateAllDependingDataOnScreen();
   void adjustElementsOnScreenToScreenSize(int screenHeight);

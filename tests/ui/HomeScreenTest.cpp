@@ -76,7 +76,19 @@ TEST(HomeScreen, ConnectWithoutAddressAsksToConnectFirst) {
 
   home->diagnose_ScreenBtnTapped();
   ui.settle();
-  ASSERT_NE(AlertView::current(ui.delegate->window()), nullptr);
+  alert = AlertView::current(ui.delegate->window());
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->title(), "Keine Verbindung");
+  alert->tapButton(0);
+  ui.settle();
+
+  // Connected: the screens behind the buttons are not there yet, and the user is told so.
+  ui.mdm().connectionStatus = kConnectionUp;
+  home->coding_ScreenBtnTapped();
+  ui.settle();
+  alert = AlertView::current(ui.delegate->window());
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->message(), "Diese Funktion ist noch nicht verfügbar.");
 }
 
 TEST(HomeScreen, VehicleButtonOpensTheChoiceAndShowsTheModel) {
