@@ -17,7 +17,10 @@ TabBarController::TabBarController(QWidget* parent) : QTabWidget(parent) {
       "QTabBar { background: #101010; }"
       "QTabBar::tab { background: #101010; color: #9a9a9a; padding: 6px 0; min-height: 40px; }"
       "QTabBar::tab:selected { color: #ffffff; background: #262626; }");
-  connect(this, &QTabWidget::currentChanged, this, [this] { currentScreenWillAppear(); });
+  // Only a switch the user can see makes a screen appear (not the tabs being added).
+  connect(this, &QTabWidget::currentChanged, this, [this] {
+    if (isVisible()) currentScreenWillAppear();
+  });
 }
 
 void TabBarController::currentScreenWillAppear() {
