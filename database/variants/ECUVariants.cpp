@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/MainDataManager.h"
+#include "database/variants/VariantData2.h"
 
 namespace torvex {
 
@@ -13,8 +14,16 @@ const std::vector<const VariantDef*>& MD_AllECUVariants::allBuilders() {
     std::vector<const VariantDef*> all;
     for (auto slice : {variants::buildersControlUnits00to10(), variants::buildersFirstEngines(),
                        variants::buildersEngines51to79(), variants::buildersEngines80to112(),
-                       variants::buildersChassis113to145()})
-      for (const VariantDef& def : slice) all.push_back(&def);
+                       variants::buildersChassis113to145(), variants::buildersVariants146to187(),
+                       variants::buildersVariants188to219(), variants::buildersVariants220to256(),
+                       variants::buildersVariants257to276(), variants::buildersVariants277to303(),
+                       variants::buildersVariants304to332(), variants::buildersVariants333to369()})
+      for (const VariantDef& def : slice) {
+        // Builders run in ascending number without a gap: a slice whose predecessors are not yet
+        // part of the table is left out, so no builder ever runs out of its place.
+        if (def.builder != static_cast<int32_t>(all.size())) break;
+        all.push_back(&def);
+      }
     return all;
   }();
   return builders;
