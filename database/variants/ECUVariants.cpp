@@ -18,7 +18,12 @@ const std::vector<const VariantDef*>& MD_AllECUVariants::allBuilders() {
                        variants::buildersVariants188to219(), variants::buildersVariants220to256(),
                        variants::buildersVariants257to276(), variants::buildersVariants277to303(),
                        variants::buildersVariants304to332(), variants::buildersVariants333to369()})
-      for (const VariantDef& def : slice) all.push_back(&def);
+      for (const VariantDef& def : slice) {
+        // Builders run in ascending number without a gap: a slice whose predecessors are not yet
+        // part of the table is left out, so no builder ever runs out of its place.
+        if (def.builder != static_cast<int32_t>(all.size())) break;
+        all.push_back(&def);
+      }
     return all;
   }();
   return builders;
