@@ -11,14 +11,14 @@ namespace torvex {
 namespace {
 
 // The whole table as the central object builds it at start-up.
-class WholeVariantTable : public ::testing::Test {
+class VariantTableAtStartUp : public ::testing::Test {
  protected:
   void SetUp() override { mdm = std::make_unique<MainDataManager>(platform.services(), "127.0.0.1"); }
   test::TestPlatform platform;
   std::unique_ptr<MainDataManager> mdm;
 };
 
-TEST_F(WholeVariantTable, HoldsEveryVariantOnce) {
+TEST_F(VariantTableAtStartUp, HoldsEveryVariantOnce) {
   ASSERT_EQ(test::builtBuilders(), 370);
   EXPECT_EQ(mdm->allECUVariants.size(), 370u);
   EXPECT_EQ(mdm->allECUVariants.begin()->first, 1);
@@ -29,7 +29,7 @@ TEST_F(WholeVariantTable, HoldsEveryVariantOnce) {
   }
 }
 
-TEST_F(WholeVariantTable, FaultTextNumbersAreFirstUsedInOrder) {
+TEST_F(VariantTableAtStartUp, FaultTextNumbersAreFirstUsedInOrder) {
   // Walking the builders in order, each fault-text number is first used right after the one
   // before it, and every number of the text tables is used.
   int next = 0;
@@ -46,7 +46,7 @@ TEST_F(WholeVariantTable, FaultTextNumbersAreFirstUsedInOrder) {
   EXPECT_EQ(static_cast<int>(mdm->allFehlerTexte.size()), next);
 }
 
-TEST_F(WholeVariantTable, EngineVariantsHangOnTheirEngineECUs) {
+TEST_F(VariantTableAtStartUp, EngineVariantsHangOnTheirEngineECUs) {
   ASSERT_EQ(mdm->allECUs.size(), 2u);
   const auto& at12 = mdm->allECUs[0]->ECUVariants;
   const auto& at13 = mdm->allECUs[1]->ECUVariants;
@@ -58,7 +58,7 @@ TEST_F(WholeVariantTable, EngineVariantsHangOnTheirEngineECUs) {
   EXPECT_EQ(at13[1]->id, 97);
 }
 
-TEST_F(WholeVariantTable, LiveValueAttachments) {
+TEST_F(VariantTableAtStartUp, LiveValueAttachments) {
   size_t attachments = 0;
   for (const auto& [id, v] : mdm->allECUVariants)
     attachments += v->parameterList.size() + v->parameterListOnlyForMultiframeCapableConnection.size();
