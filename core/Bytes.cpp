@@ -124,6 +124,11 @@ std::optional<std::string> subStringFrom(const Bytes& buffer, int from, int len)
   return text;
 }
 
+std::string hexByteText(int value) {
+  static const char* digits = "0123456789ABCDEF";
+  return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
+}
+
 bool contains(std::string_view text, std::string_view other) {
   return !other.empty() && text.find(other) != std::string_view::npos;
 }

@@ -39,6 +39,9 @@ std::string substring(std::string_view text, int from, int to);
 // Throws std::out_of_range for a range outside the buffer.
 std::optional<std::string> subStringFrom(const Bytes& buffer, int from, int len);
 
+// The value's low 8 bits as two upper-case hex digits ("0A").
+std::string hexByteText(int value);
+
 // Whether the text contains the other text (an empty one is never contained).
 bool contains(std::string_view text, std::string_view other);
 

@@ -40,12 +40,6 @@ void logClassOp(const char* operation, const std::string& message) {
 
 bool isDelimiter(uint8_t b) { return b == 0x0D || b == '#' || b == 0x0A; }
 
-std::string hex2(int v) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02X", v & 0xFF);
-  return buf;
-}
-
 // The characters [from, from + len) of the data; throws when they are not all inside it.
 std::string checkedText(const Bytes& data, long from, long len) {
   if (from < 0 || len < 0 || static_cast<size_t>(from + len) > data.size())
@@ -280,7 +274,7 @@ std::optional<CommAnswer> InterBT::getResponseToCanRequestInKWPMessageFormat(
   logOp("getResponseToCanRequestInKWPMessageFormat:", "");
   auto conn = connection();
   if (!conn) return std::nullopt;
-  const std::string a = hex2(message.ecuID);
+  const std::string a = hexByteText(message.ecuID);
   exchange(*conn, "AT FC SD " + a + " 30 0F 02");
   exchange(*conn, "ATCRA6 " + a);
   exchange(*conn, "ATCEA " + a);
@@ -426,7 +420,7 @@ std::optional<CommAnswer> InterBT::try_convertCANbufferIntoKWPFormat(CommAnswer&
 
   // Format byte: 0x80 + the length, kept to one hex pair for replies of 127 bytes or more.
   const int format = std::min(0x80 + length, 0xFF);
-  std::string result = echo + " \r" + hex2(format) + " F1 " + ecuText + " " + dataText + " FF";
+  std::string result = echo + " \r" + hexByteText(format) + " F1 " + ecuText + " " + dataText + " FF";
   logOp(op, " -> KWPString >" + withHashes(result) + "<");
   answer.buffer.assign(result.begin(), result.end());
   answer.responseType = kResponseValidAnswer;
@@ -483,7 +477,7 @@ std::set<int> InterBT::x_getAllECUIDsThatRespondToFunctionalRequest_CAN() {
   std::string list;
   for (int id : found) {
     list += ' ';
-    list += hex2(id);
+    list += hexByteText(id);
   }
   logOp("x_getAllECUIDsThatRespondToFunctionalRequest_CAN", " -> allFoundECUIDs: " +
                                                                 std::to_string(found.size()) +

@@ -31,14 +31,8 @@ void log(const char* operation, const std::string& message) {
   MainDataManager::myLogI(std::string("+[CodingECUV ") + operation + "]", message);
 }
 
-std::string hex2(uint8_t b) {
-  char buf[4];
-  std::snprintf(buf, sizeof buf, "%02X", b);
-  return buf;
-}
-
 std::string lineIdText(const Bytes& line) {
-  return line.size() >= 2 ? hex2(line[0]) + " " + hex2(line[1]) : ProtocolLogic::toHexString(line);
+  return line.size() >= 2 ? hexByteText(line[0]) + " " + hexByteText(line[1]) : ProtocolLogic::toHexString(line);
 }
 
 std::string lower(std::string text) {
@@ -109,7 +103,7 @@ CodingBackupCheck parseBackupText(const std::string& text) {
   }
   if ((sum & 0xFF) != coding_answers::hexPairValue(stored))
     return refused("the check sum " + std::string(stored) + " does not match the bytes (" +
-                   hex2(static_cast<uint8_t>(sum)) + ")");
+                   hexByteText(static_cast<uint8_t>(sum)) + ")");
   check.valid = true;
   return check;
 }
@@ -154,12 +148,12 @@ std::string CodingECUV::backupFileContent(const std::vector<Bytes>& lines) {
   unsigned sum = 0;
   for (const Bytes& line : lines) {
     for (uint8_t b : line) {
-      text += hex2(b) + " ";
+      text += hexByteText(b) + " ";
       sum += b;
     }
     text += "\n";
   }
-  text += hex2(static_cast<uint8_t>(sum % 256)) + " ";
+  text += hexByteText(static_cast<uint8_t>(sum % 256)) + " ";
   return text;
 }
 

@@ -21,15 +21,9 @@ namespace {
 const char* const kDiagnosisLog = "-[Diagnosis_Screen performDiagnosisThread]";
 const char* const kClearingLog = "-[KategorySummary_Screen performClearingThread]";
 
-std::string hex2(int v) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02X", v & 0xFF);
-  return buf;
-}
-
 std::string addressList(const std::vector<int>& addresses) {
   std::string out;
-  for (int a : addresses) out += hex2(a) + " ";
+  for (int a : addresses) out += hexByteText(a) + " ";
   return out;
 }
 
@@ -112,13 +106,13 @@ void FaultMemoryRuns::performDiagnosis(MainDataManager& mdm, ProgressSink& progr
     std::string display;
     if (unit) {
       display = unit->identifiedVariant ? unit->identifiedVariant->name
-                                        : "ECU " + hex2(a) + " in DB, but none identified";
+                                        : "ECU " + hexByteText(a) + " in DB, but none identified";
     } else {
       unit = car->createNewWECUinOtherKategorieWithECUID(a);
       display = unit ? unit->getName() : std::string();
     }
     MainDataManager::myLogI(kDiagnosisLog, " -> diagnosing: " + std::to_string(k) + " ECUID=" +
-                                               hex2(a) + " >" + display + "<");
+                                               hexByteText(a) + " >" + display + "<");
     if (!canContinue.load()) {
       MainDataManager::myLogI(kDiagnosisLog, " -> Diagnosis INTERRUPTED");
       return;

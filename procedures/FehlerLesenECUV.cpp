@@ -18,12 +18,6 @@ const char* const kFindOBD = "+[FehlerLesenECUV findOBDfaults]";
 const char* const kExtractKWP = "+[FehlerLesenECUV extractAllOBDErrors_KWP:]";
 const char* const kExtractCAN = "+[FehlerLesenECUV extractAllOBDErrors_CAN:]";
 
-std::string hex2(int v) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02X", v & 0xFF);
-  return buf;
-}
-
 bool isFModel() {
   MainDataManager* mdm = MainDataManager::mainDataManager();
   return mdm && mdm->ausgewahltesFahrzeugModell && mdm->ausgewahltesFahrzeugModell->isFModel();
@@ -53,12 +47,12 @@ WorkableECU* obdUnitFor(int address, const char* logName) {
   WorkableECU* unit = model->findFirstWorkableECUWithID(address);
   if (unit) {
     name = unit->identifiedVariant ? unit->identifiedVariant->name
-                                   : "ECU " + hex2(address) + " in DB, but none identified";
+                                   : "ECU " + hexByteText(address) + " in DB, but none identified";
   } else {
     unit = model->createNewWECUinOtherKategorieWithECUID(address);
     name = unit ? unit->getName() : std::string();
   }
-  MainDataManager::myLogI(logName, " -> OBD diagnosing ECU=" + hex2(address) + " >" + name + "<");
+  MainDataManager::myLogI(logName, " -> OBD diagnosing ECU=" + hexByteText(address) + " >" + name + "<");
   return unit;
 }
 
@@ -98,14 +92,14 @@ bool FehlerLesenECUV::findFaultsForWECU(WorkableECU& wecu, int32_t communication
     wecu.identifiedVariant = variant;
   }
   MainDataManager::myLogI(kFindFaults,
-                          " -> ECU-INFO ID=" + hex2(address) + " >" + wecu.getName() + "<");
+                          " -> ECU-INFO ID=" + hexByteText(address) + " >" + wecu.getName() + "<");
 
   const bool fModel = isFModel();
   const int group = variant ? variant->getGroupID() : -1;
   int logic = kLogicReadFaultsKWP;
-  std::string label = "DS3 E-GRP=" + hex2(group);
+  std::string label = "DS3 E-GRP=" + hexByteText(group);
   if (fModel) {
-    label = "DS3 F-GRP=" + hex2(group);
+    label = "DS3 F-GRP=" + hexByteText(group);
     send(theLink(), createCommMessageUSB(address, MSG_ID_READ_F150, 0, 1,
                                         communicationProtocolToUse));
     logic = kLogicReadFaultsUDS;
