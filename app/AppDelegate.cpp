@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
+#include "database/Database.h"
 #include "link/InterBT.h"
 #include "platform/LocalizedStrings.h"
 #include "procedures/ProtocolLogic.h"
@@ -42,7 +43,8 @@ AppDelegate::AppDelegate(PlatformServices platform, StartupOptions options, QObj
     : QObject(parent),
       platform_(std::move(platform)),
       options_(std::move(options)),
-      endpoint_(options_.adapter.value_or(defaultAdapterEndpoint())) {}
+      endpoint_(options_.adapter.value_or(defaultAdapterEndpoint())),
+      databaseBuilder_(&buildCompiledInDatabase) {}
 
 AppDelegate::~AppDelegate() {
   // A long operation still running uses the central object: ask it to stop and let it end.
@@ -64,7 +66,7 @@ bool AppDelegate::didFinishLaunchingWithOptions() {
       LocalizedStrings::forLanguage(languages.empty() ? std::string() : languages.front()));
 
   // 1. The central object, before any screen exists.
-  mainDataManager_ = std::make_unique<MainDataManager>(platform_, endpoint_.host);
+  mainDataManager_ = std::make_unique<MainDataManager>(platform_, databaseBuilder_, endpoint_.host);
   if (options_.simulation) mainDataManager_->appMode = kAppModeSimulation;
   // The adapter link talks to the endpoint chosen at start-up.
   InterBT::configure(endpoint_, linkTiming_);

@@ -33,6 +33,9 @@ class AppDelegate : public QObject {
   bool didFinishLaunchingWithOptions();
   // The link's deadlines and pauses (tests shorten them); set before launching.
   void setLinkTiming(const LinkTiming& timing) { linkTiming_ = timing; }
+  // Where the central object takes its database from (the compiled-in tables unless a test
+  // shares one); set before launching.
+  void setDatabaseBuilder(DatabaseBuilder builder) { databaseBuilder_ = std::move(builder); }
   void applicationWillResignActive();
   void saveSettingsToSharedPreferences();
 
@@ -56,6 +59,7 @@ class AppDelegate : public QObject {
   ScreenStack* screenStack_ = nullptr;
   std::unique_ptr<MailSender> mailSender_;
   LinkTiming linkTiming_;
+  DatabaseBuilder databaseBuilder_;
   std::shared_ptr<InterBT> link_;
 };
 

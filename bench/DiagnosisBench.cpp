@@ -7,6 +7,7 @@
 #include "link/InterBT.h"
 #include "procedures/FaultMemoryRuns.h"
 #include "support/FakeAdapter.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace {
@@ -35,7 +36,7 @@ size_t unitCount(const BaseFahrzeug& b) {
 struct Setup {
   explicit Setup(int protocol) : services(platform.services()) {
     services.console = &console;
-    mdm = std::make_unique<MainDataManager>(services, "127.0.0.1");
+    mdm = std::make_unique<MainDataManager>(services, test::sharedDatabase(), "127.0.0.1");
     mdm->sessionLogFlag = false;
     link = test::makeTestLink(*mdm, fake.endpoint(), test::fastTiming());
     link->setState(kInterfaceStateStarting);

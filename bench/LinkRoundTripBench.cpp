@@ -4,6 +4,7 @@
 #include "link/InterBT.h"
 #include "procedures/ProtocolLogic.h"
 #include "support/FakeAdapter.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace {
@@ -19,7 +20,7 @@ class NullConsole : public Console {
 struct Setup {
   Setup() : services(platform.services()) {
     services.console = &console;
-    mdm = std::make_unique<MainDataManager>(services, "127.0.0.1");
+    mdm = std::make_unique<MainDataManager>(services, test::sharedDatabase(), "127.0.0.1");
     mdm->sessionLogFlag = false;
     link = test::makeTestLink(*mdm, fake.endpoint(), test::fastTiming());
     link->setState(kInterfaceStateStarting);

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include "core/MainDataManager.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 void BM_MainDataManagerStartup(benchmark::State& state) {
   torvex::test::TestPlatform platform;
   for (auto _ : state) {
-    torvex::MainDataManager mdm(platform.services(), "127.0.0.1");
+    torvex::MainDataManager mdm(platform.services(), torvex::test::privateDatabase(), "127.0.0.1");
     benchmark::DoNotOptimize(mdm.allECUVariants.size());
   }
   rusage usage{};

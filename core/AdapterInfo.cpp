@@ -2,18 +2,14 @@
 
 #include <cstdio>
 
+#include "core/AnswerText.h"
 #include "core/MainDataManager.h"
 
 namespace torvex {
 
 namespace {
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+int hexValue(char c) { return hexDigitValue(static_cast<uint8_t>(c)); }
 
 // The obscuring: the first digit's offset, its dependence on the two random numbers, and the
 // step by which it falls from digit to digit.

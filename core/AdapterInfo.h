@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Bytes.h"
-#include "link/LinkHooks.h"
+#include "core/Codes.h"
 #include "platform/WifiInfo.h"
 
 namespace torvex {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/AnswerText.h"
+
 namespace torvex {
 
 int8_t byteAtIndex(const Bytes& buffer, size_t index) {
@@ -22,13 +24,6 @@ Bytes& replaceByteAtIndex(Bytes& buffer, int index, int withByte) {
 }
 
 namespace {
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // Length of the white space or line break at position i (0 when there is none). Besides the
 // ASCII ones this knows the no-break space and the next-line character in their UTF-8 form.
@@ -55,7 +50,7 @@ uint32_t scanHexNumber(std::string_view text) {
   uint64_t value = 0;
   bool overflow = false;
   for (; i < text.size(); ++i) {
-    int d = hexDigit(text[i]);
+    int d = hexDigitValue(static_cast<uint8_t>(text[i]));
     if (d < 0) break;
     if (!overflow) {
       value = (value << 4) | static_cast<uint64_t>(d);

@@ -3,18 +3,17 @@
 #include <random>
 
 #include "core/AdapterInfo.h"
-#include "database/catalogue/Catalogue.h"
-#include "database/coding/ECUCodings.h"
-#include "database/parameters/ECUParameters.h"
-#include "database/variants/ECUVariants.h"
-#include "link/NICInfo.h"
+#include "platform/NICInfo.h"
 
 namespace torvex {
 
 std::atomic<MainDataManager*> MainDataManager::instance_{nullptr};
 
-MainDataManager::MainDataManager(PlatformServices platform, std::string adapterHost)
-    : platform_(std::move(platform)), adapterHost_(std::move(adapterHost)) {
+MainDataManager::MainDataManager(PlatformServices platform, DatabaseBuilder database,
+                                 std::string adapterHost)
+    : platform_(std::move(platform)),
+      adapterHost_(std::move(adapterHost)),
+      databaseBuilder_(std::move(database)) {
   // 1. Defaults are the member initialisers. The Documents folder always exists, as on the phone.
   platform_.documents.ensureExists();
   // 2. Network address.
@@ -27,6 +26,7 @@ MainDataManager::MainDataManager(PlatformServices platform, std::string adapterH
   // 5. The vehicle choice. From here on the object is reachable, so that a car under
   //    diagnosis built now names its Other category like one built later.
   instance_.store(this);
+  Log::install(this);
   wifiSSIDText = [this] { return AdapterInfo::fetchSSIDInfo(*platform_.wifiInfo).value_or(""); };
   wifiBSSIDText = [this] {
     static std::mutex randomMutex;
@@ -38,6 +38,7 @@ MainDataManager::MainDataManager(PlatformServices platform, std::string adapterH
 }
 
 MainDataManager::~MainDataManager() {
+  Log::uninstall(this);
   MainDataManager* self = this;
   instance_.compare_exchange_strong(self, nullptr);
 }
@@ -54,78 +55,24 @@ void MainDataManager::initCHANGEABLES() {
 }
 
 void MainDataManager::initUNCHANGEABLES() {
-  const std::string language = currentLanguage;
-  initAllFehlertexte(language);
-  initAllOBDFehlerTexte(language);
-  initAllTexts(language);
-  initAllECUKategorien(language);
-  initAllECUVariantParameters(language);
-  initAllECUs(allECUKategorien);
-  initAllECUVariants(language, allECUs, allECUVariantParameters);
-  initAllBaseFahrzeuge(allECUKategorien, allECUs, allECUVariants);
-  initAllFahrzeugKategorienAndModelle(allECUs, allBaseFahrzeuge);
-  initAllDMERefs(allECUVariants);
-  initAllPossibleECUCodings();
+  if (databaseBuilder_) database_ = databaseBuilder_(currentLanguage);
+  if (database_) {
+    const Database& db = *database_;
+    allFehlerTexte = db.allFehlerTexte;
+    allOBDFehlerTexte = db.allOBDFehlerTexte;
+    allECUKategorien = db.allECUKategorien;
+    allECUKategorieNamen = db.allECUKategorieNamen;
+    allECUVariantParameters = db.allECUVariantParameters;
+    allECUs = db.allECUs;
+    allECUVariants = db.allECUVariants;
+    allBaseFahrzeuge = db.allBaseFahrzeuge;
+    allFahrzeugKategorien = db.allFahrzeugKategorien;
+    allDMERefsWithECUVariantNames = db.allDMERefsWithECUVariantNames;
+    allDMERefsWithECUVariantObjects = db.allDMERefsWithECUVariantObjects;
+    allPossibleECUCodings = db.allPossibleECUCodings;
+  }
   initDummyScreen();
   initDDummyScreen();
-}
-
-void MainDataManager::initAllFehlertexte(const std::string& language) {
-  allFehlerTexte = language == "de" ? MD_AllFehlerTexteD::init().allElements
-                                    : MD_AllFehlerTexteE::init().allElements;
-}
-
-void MainDataManager::initAllOBDFehlerTexte(const std::string& language) {
-  allOBDFehlerTexte = MD_AllOBDTexte::initInLanguage(language).allElements;
-}
-
-void MainDataManager::initAllTexts(const std::string& language) {
-  MD_AllTexts::initAllTexts(language);  // the builder keeps its table itself
-}
-
-void MainDataManager::initAllECUKategorien(const std::string& language) {
-  auto builder = MD_AllECUKategorien::initAllECUKategorien(language, records_);
-  allECUKategorien = std::move(builder.allElements);
-  allECUKategorieNamen = std::move(builder.allECUKategorieNamen);
-}
-
-void MainDataManager::initAllECUVariantParameters(const std::string& language) {
-  allECUVariantParameters = MD_AllECUParameters::initAllECUParameters(language, records_).allElements;
-}
-
-void MainDataManager::initAllECUs(const std::vector<ECUKategorie*>& kategorien) {
-  allECUs = MD_AllECUs::initAllECUs(kategorien, records_).allElements;
-}
-
-void MainDataManager::initAllECUVariants(const std::string& language,
-                                         const std::vector<ECU*>& ecus,
-                                         const std::vector<ECUParameter*>& parameters) {
-  allECUVariants =
-      MD_AllECUVariants::initAllECUVariants(language, ecus, parameters, records_).allElements;
-}
-
-void MainDataManager::initAllBaseFahrzeuge(const std::vector<ECUKategorie*>& kategorien,
-                                           const std::vector<ECU*>& ecus,
-                                           const std::map<int, ECUVariant*>& variants) {
-  allBaseFahrzeuge =
-      MD_AllBaseFahrzeuge::initAllBaseFahrzeuge(kategorien, ecus, variants, records_).allElements;
-}
-
-void MainDataManager::initAllFahrzeugKategorienAndModelle(
-    const std::vector<ECU*>& ecus, const std::vector<BaseFahrzeug*>& baseFahrzeuge) {
-  allFahrzeugKategorien = MD_AllFahrzeugKategorienAndModelle::initAllFahrzeugKategorienAndModelle(
-                              ecus, baseFahrzeuge, nullptr, records_)
-                              .allElements;
-}
-
-void MainDataManager::initAllDMERefs(const std::map<int, ECUVariant*>& variants) {
-  auto builder = MD_AllDMERefs::initAllDMERefs(variants);
-  allDMERefsWithECUVariantNames = std::move(builder.allDMERefsWithECUVariantNamesX);
-  allDMERefsWithECUVariantObjects = std::move(builder.allDMERefsWithECUVariantObjectsX);
-}
-
-void MainDataManager::initAllPossibleECUCodings() {
-  allPossibleECUCodings = MD_AllECUCodings::initAllECUCodings(records_).allElements;
 }
 
 void MainDataManager::initDummyScreen() { dummyScreen = DummyScreen().allElements; }

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Codes.h"
+#include "core/Database.h"
 #include "core/FaultTextTables.h"
+#include "core/Log.h"
 #include "core/RecordStore.h"
 #include "core/VariantRecords.h"
 #include "core/VehicleRecords.h"
@@ -20,21 +23,6 @@
 namespace torvex {
 
 class CodableFahrzeugModell;
-
-// Application modes.
-inline constexpr int kAppModeLiveAdapter = 11;
-inline constexpr int kAppModeSimulation = 13;
-
-// Connection status.
-inline constexpr int kConnectionNever = 0;
-inline constexpr int kConnectionUp = 1;
-inline constexpr int kConnectionFailed = 2;
-
-// Live-value availability (functionParameter).
-inline constexpr int kFunctionParameterUnknown = -1;
-inline constexpr int kFunctionParameterNone = 101;
-inline constexpr int kFunctionParameterAvailable = 102;
-inline constexpr int kFunctionParameterOwnAdapterOnly = 103;
 
 // Files in the Documents folder.
 inline constexpr const char* kSessionLogFileName = "Log_TorvexQJ.txt";
@@ -47,12 +35,13 @@ inline constexpr const char* kKeyModellIndex = "ausgewahltesFahrzeugModellIndex"
 
 // The one central object: settings, vehicle choice, the car under diagnosis, the compiled-in
 // database, the adapter state and the logs. Made once at start-up on the main thread.
-class MainDataManager {
+class MainDataManager : public LogSink {
  public:
   // Builds the object in its fixed order: defaults, network address, run-time values, the
-  // database, the vehicle choice. adapterHost picks the interface of the address check.
-  explicit MainDataManager(PlatformServices platform, std::string adapterHost = {});
-  ~MainDataManager();
+  // database (from the builder; none gives an empty one), the vehicle choice. adapterHost picks
+  // the interface of the address check.
+  MainDataManager(PlatformServices platform, DatabaseBuilder database, std::string adapterHost = {});
+  ~MainDataManager() override;
   MainDataManager(const MainDataManager&) = delete;
   MainDataManager& operator=(const MainDataManager&) = delete;
 
@@ -63,9 +52,9 @@ class MainDataManager {
   static void myLogI(const std::string& name, const std::string& string2);
   // Appends the entry with its time stamp, scrambled, to the session log when that file exists,
   // and echoes it to the console.
-  void logItToDebugProtocol(const std::string& entry);
+  void logItToDebugProtocol(const std::string& entry) override;
   // Logs a dump of every byte under "BufferDetail:", as one entry.
-  void logBufferDetail(const Bytes& bytes);
+  void logBufferDetail(const Bytes& bytes) override;
   // Replaces the session log by a new file that holds only its scrambled header line.
   void prepareLogFile();
   // Sets the scrambler position to 0, removes the session log and shows a notice.
@@ -171,7 +160,7 @@ class MainDataManager {
   std::atomic<int> ecodeCounter{0};
   int encryptionCounter = 0;
 
-  // The record store that owns every database record.
+  // A record store of this object's own, for records made beside the database.
   RecordStore& records() { return records_; }
   // The central lock: recursive, held for one session-log entry or one byte dump.
   std::recursive_mutex& lock() { return lock_; }
@@ -185,26 +174,13 @@ class MainDataManager {
   void initCHANGEABLES();
   void initUNCHANGEABLES();
 
-  void initAllFehlertexte(const std::string& language);
-  void initAllOBDFehlerTexte(const std::string& language);
-  void initAllTexts(const std::string& language);
-  void initAllECUKategorien(const std::string& language);
-  void initAllECUVariantParameters(const std::string& language);
-  void initAllECUs(const std::vector<ECUKategorie*>& kategorien);
-  void initAllECUVariants(const std::string& language, const std::vector<ECU*>& ecus,
-                          const std::vector<ECUParameter*>& parameters);
-  void initAllBaseFahrzeuge(const std::vector<ECUKategorie*>& kategorien,
-                            const std::vector<ECU*>& ecus,
-                            const std::map<int, ECUVariant*>& variants);
-  void initAllFahrzeugKategorienAndModelle(const std::vector<ECU*>& ecus,
-                                           const std::vector<BaseFahrzeug*>& baseFahrzeuge);
-  void initAllDMERefs(const std::map<int, ECUVariant*>& variants);
-  void initAllPossibleECUCodings();
   void initDummyScreen();
   void initDDummyScreen();
 
   PlatformServices platform_;
   std::string adapterHost_;
+  DatabaseBuilder databaseBuilder_;
+  std::shared_ptr<const Database> database_;  // owns the records of the collections above
   RecordStore records_;
   std::recursive_mutex lock_;
   mutable std::mutex textMutex_;

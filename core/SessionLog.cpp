@@ -10,6 +10,7 @@
 #include <random>
 #include <system_error>
 
+#include "core/AnswerText.h"
 #include "core/MainDataManager.h"
 #include "core/Scrambler.h"
 #include "platform/LocalizedStrings.h"
@@ -157,23 +158,12 @@ void MainDataManager::logItToDebugProtocol(const std::string& entry) {
 }
 
 void MainDataManager::myLogI(const std::string& name, const std::string& string2) {
-  MainDataManager* mdm = mainDataManager();
-  if (!mdm) return;  // nothing is logged while the central object is being built
-  mdm->logItToDebugProtocol(string2.empty() ? name : name + " - " + string2);
+  Log::myLogI(name, string2);
 }
 
 void MainDataManager::logBufferDetail(const Bytes& bytes) {
   std::lock_guard guard(lock_);
-  std::string dump;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, " %zu: %d>", i, static_cast<int>(static_cast<int8_t>(bytes[i])));
-    dump += buf;
-    // The byte as a character, read as Latin-1.
-    dump += utf16ToUtf8(std::u16string(1, static_cast<char16_t>(bytes[i])));
-    dump += '<';
-  }
-  myLogI("BufferDetail:", dump);
+  myLogI("BufferDetail:", byteDump(bytes));
 }
 
 void MainDataManager::prepareLogFile() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "link/AdapterEndpoint.h"
+#include "platform/AdapterEndpoint.h"
 
 namespace torvex {
 

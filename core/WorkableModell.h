@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Codes.h"
 #include "core/RecordStore.h"
 #include "core/VariantRecords.h"
 #include "core/VehicleRecords.h"
@@ -17,18 +18,6 @@ namespace torvex {
 class CodableECUCodingIndexVariant;
 class ECUParameter;
 class WorkableECU;
-
-// Response types shared by answers and units.
-inline constexpr int kResponseNoValidAnswer = 20;
-inline constexpr int kResponseValidAnswer = 21;
-inline constexpr int kResponseNotYetAsked = 22;
-inline constexpr int kResponseRawAnswer = 23;
-
-// Protocol numbers.
-inline constexpr int kProtocolKLine = 7;
-inline constexpr int kProtocolCAN = 38;
-inline constexpr int kProtocolOBD = 39;
-inline constexpr int kProtocolUnknown = 8;
 
 // Fault types: car-maker faults, and the OBD-II modes the generic faults were read with.
 inline constexpr int kFaultTypeCarMaker = 1;

@@ -1,5 +1,7 @@
 #include "link/CommMessage.h"
 
+#include "core/AnswerText.h"
+
 namespace torvex {
 
 CommMessage::CommMessage(Bytes data, int protID, int ecuID, int msgID, int32_t commTag,
@@ -16,17 +18,7 @@ CommMessage::CommMessage(Bytes data, int protID, int ecuID, int msgID, int32_t c
       commTag(commTag),
       requiredNumberOfRepetitions(requiredNumberOfRepetitions) {}
 
-std::string CommMessage::toHexString(const Bytes& data) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(data.size() * 3);
-  for (size_t i = 0; i < data.size(); ++i) {
-    if (i) out += ' ';
-    out += digits[data[i] >> 4];
-    out += digits[data[i] & 0x0F];
-  }
-  return out;
-}
+std::string CommMessage::toHexString(const Bytes& data) { return hexPairsText(data); }
 
 std::string CommMessage::getMessageString() const { return toHexString(buffer); }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Bytes.h"
-#include "core/WorkableModell.h"
+#include "core/Codes.h"
 
 namespace torvex {
 

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "core/AnswerText.h"
 #include "core/MainDataManager.h"
-#include "link/TcpStream.h"
-#include "procedures/ProtocolLogic.h"
-#include "simulator/CarSimulator.h"
+#include "link/AdapterCommands.h"
+#include "link/AnswerCollector.h"
+#include "platform/TcpStream.h"
+#include "simulator/ReplayStream.h"
 
 namespace torvex {
 
@@ -14,8 +16,6 @@ namespace {
 constexpr const char* kClass = "ConnectionThreadBT";
 
 std::string opName(const char* operation) { return std::string("-[") + kClass + " " + operation + "]"; }
-
-bool isShowable(uint8_t b) { return b >= 0x20 && b <= 0x7D; }
 
 }  // namespace
 
@@ -43,10 +43,9 @@ ConnectionThreadBT::ConnectionThreadBT(MainDataManager& mainDataManager, Adapter
       timing_(timing),
       hooks_(std::move(hooks)),
       setInterfaceState_(std::move(setInterfaceState)),
-      simulation_(mainDataManager.appMode.load() == kAppModeSimulation),
       responseBuffer_(kResponseBufferLen) {
-  if (simulation_) {
-    mCarSimulator = std::make_unique<CarSimulator>();
+  if (mainDataManager.appMode.load() == kAppModeSimulation) {
+    replay_ = std::make_shared<ReplayStream>(std::make_unique<CarSimulator>(), timing_.simulationPass);
     log("init", " ----- SIMULATION -----");
   }
 }
@@ -57,9 +56,13 @@ void ConnectionThreadBT::log(const char* operation, const std::string& message) 
   MainDataManager::myLogI(opName(operation), message);
 }
 
-std::shared_ptr<TcpStream> ConnectionThreadBT::stream() const {
+std::shared_ptr<AdapterStream> ConnectionThreadBT::stream() const {
   std::lock_guard guard(streamMutex_);
   return stream_;
+}
+
+CarSimulator* ConnectionThreadBT::carSimulator() const {
+  return replay_ ? &replay_->simulator() : nullptr;
 }
 
 CommAnswer ConnectionThreadBT::globalCommAnswer() const {
@@ -72,8 +75,10 @@ int ConnectionThreadBT::adapterClass() const {
 }
 
 bool ConnectionThreadBT::createStreamsToHost(const std::string& host, uint16_t port) {
+  // The replay stays the same stream for the life of the connection: it keeps its place.
   std::string error;
-  auto made = TcpStream::create(AdapterEndpoint{host, port}, &error);
+  std::shared_ptr<AdapterStream> made =
+      replay_ ? std::shared_ptr<AdapterStream>(replay_) : TcpStream::create(AdapterEndpoint{host, port}, &error);
   if (!made) {
     mainDataManager_.platform().console->print("createStreamsToHost ERROR " + error + "\n");
     return false;
@@ -84,7 +89,7 @@ bool ConnectionThreadBT::createStreamsToHost(const std::string& host, uint16_t p
 }
 
 void ConnectionThreadBT::close() {
-  std::shared_ptr<TcpStream> old;
+  std::shared_ptr<AdapterStream> old;
   {
     std::lock_guard guard(streamMutex_);
     old.swap(stream_);
@@ -96,7 +101,6 @@ void ConnectionThreadBT::close() {
 
 void ConnectionThreadBT::reconnect() {
   log("reconnect", " ->");
-  if (simulation_) return;
   close();
   if (!createStreamsToHost(endpoint_.host, endpoint_.port)) return;
   std::string error;
@@ -107,7 +111,6 @@ void ConnectionThreadBT::reconnect() {
 }
 
 bool ConnectionThreadBT::waitUntilConnected() {
-  if (simulation_) return true;
   auto s = stream();
   if (!s) return false;
   std::string error;
@@ -152,34 +155,29 @@ void ConnectionThreadBT::keepMainThreadRunning(std::chrono::milliseconds upTo,
 
 bool ConnectionThreadBT::checkIfConnected() {
   log("checkIfConnected", "");
-  if (!simulation_)
-    startTimeoutTimerForMaximumTimeForWriteToFinishSuccessfully(timing_.writeDeadline);
-  CommMessage atz = ProtocolLogic::createCommMessageELM("ATZ");
+  startTimeoutTimerForMaximumTimeForWriteToFinishSuccessfully(timing_.writeDeadline);
+  CommMessage atz = AdapterCommands::createCommMessageELM("ATZ");
   maximumTimeForWriteToFinishSuccessfullyReached = false;
   lastWriteFailed_ = false;
   std::shared_ptr<ConnectionThreadBT> self = shared_from_this();
   std::thread writer([self, atz] { self->sendBTMessage(atz); });
 
-  if (!simulation_) {
-    // Wait for the write; the write deadline is measured here, by the waiting thread.
-    for (;;) {
-      if (maximumTimeForWriteToFinishSuccessfullyReached.load()) break;
-      if (timeoutTimerForWriteToFinishSuccessfully.passed()) {
-        schedulerForMaximumTimeForWriteToFinishSuccessfully_fired();
-        // The connection is given up: a write still trying to connect ends now.
-        close();
-        break;
-      }
-      auto left = timeoutTimerForWriteToFinishSuccessfully.at
-                      ? std::chrono::duration_cast<std::chrono::milliseconds>(
-                            *timeoutTimerForWriteToFinishSuccessfully.at -
-                            std::chrono::steady_clock::now())
-                      : timing_.pollSlice;
-      keepMainThreadRunning(std::max(std::chrono::milliseconds(1), std::min(left, timing_.pollSlice)),
-                            [this] { return maximumTimeForWriteToFinishSuccessfullyReached.load(); });
+  // Wait for the write; the write deadline is measured here, by the waiting thread.
+  for (;;) {
+    if (maximumTimeForWriteToFinishSuccessfullyReached.load()) break;
+    if (timeoutTimerForWriteToFinishSuccessfully.passed()) {
+      schedulerForMaximumTimeForWriteToFinishSuccessfully_fired();
+      // The connection is given up: a write still trying to connect ends now.
+      close();
+      break;
     }
-  } else {
-    mainDataManager_.connectionStatus = kConnectionUp;
+    auto left = timeoutTimerForWriteToFinishSuccessfully.at
+                    ? std::chrono::duration_cast<std::chrono::milliseconds>(
+                          *timeoutTimerForWriteToFinishSuccessfully.at -
+                          std::chrono::steady_clock::now())
+                    : timing_.pollSlice;
+    keepMainThreadRunning(std::max(std::chrono::milliseconds(1), std::min(left, timing_.pollSlice)),
+                          [this] { return maximumTimeForWriteToFinishSuccessfullyReached.load(); });
   }
 
   bool passed = false;
@@ -238,7 +236,8 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message) {
     text.assign(message.buffer.begin(), message.buffer.end());
   } else {
     int len = static_cast<int>(message.buffer.size()) - 4;
-    text = len > 0 ? ProtocolLogic::toHexString(message.buffer, 3, len) : std::string();
+    text = len > 0 ? hexPairsText(Bytes(message.buffer.begin() + 3, message.buffer.begin() + 3 + len))
+                   : std::string();
   }
   setCurrentMessage(text, message.buffer);
   log("sendBTMessage:", ">" + text + "<");
@@ -247,12 +246,11 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message) {
 
 void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiFrame,
                                        int suffixForMultiFrame) {
-  std::string text = ProtocolLogic::toHexString(message.buffer, 0,
-                                                static_cast<int>(message.buffer.size()));
+  std::string text = hexPairsText(message.buffer);
   text += suffixForMultiFrame == 1 ? " 1" : " 0";
   setCurrentMessage(text, message.buffer);
   log("sendBTMessage:isMultiFrame:suffixForMultiFrame:", "-->" + text + "<\r\n");
-  if (simulation_) {
+  if (auto s = stream(); s && !s->takesRawFrames()) {
     log("sendBTMessage:isMultiFrame:suffixForMultiFrame:", "<Multi-Frame->" + text + "<");
     return;
   }
@@ -270,10 +268,6 @@ void ConnectionThreadBT::write(const Bytes& data, bool withCR) {
 }
 
 bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
-  if (simulation_) {
-    if (mCarSimulator) mCarSimulator->write(currentMessageBuffer());
-    return true;
-  }
   size_t needed = data.size() + (withCR ? 2 : 0);
   if (needed > kWriteAreaLen) {
     log("writeThread:withCR:", "  request too long for the write area, not sent");
@@ -319,99 +313,68 @@ void ConnectionThreadBT::connectionLost() {
   close();
 }
 
-CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const CommMessage& message) {
-  using clock = std::chrono::steady_clock;
-  if (!simulation_) {
-    maximumTimeForMessageReceptionReached = false;
-    timeoutTimerForMessageReception.start(timing_.receptionDeadline);
-  } else {
-    maximumTimeForMessageReceptionReached = false;
+std::chrono::milliseconds ConnectionThreadBT::pollWait() const {
+  auto wait = timing_.pollSlice;
+  for (const LinkDeadline* d : {&timeoutTimerForMessageReception, &minimumWaitTimerForMessageReception}) {
+    if (!d->at) continue;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    *d->at - std::chrono::steady_clock::now()) +
+                std::chrono::milliseconds(1);
+    if (left < wait) wait = left;
   }
-  Bytes answer;
-  std::string display;
-  bool anyByte = false;
-  bool tooLong = false;
-  const std::string requestText = currentMessageString();
+  return std::max(wait, std::chrono::milliseconds(0));
+}
 
-  auto takeChunk = [&](uint8_t* chunk, size_t n, bool multi, bool& caf1Seen, std::string& window) {
-    for (size_t i = 0; i < n; ++i) {
-      uint8_t b = chunk[i];
-      char appended = 0;
-      if (b == 0x0D || b == 0x0A) {
-        chunk[i] = '#';
-        appended = '#';
-      } else if (b == '>') {
-        if (!multi) {
-          maximumTimeForMessageReceptionReached = true;
-        } else {
-          int cls = adapterClass();
-          if (cls == kAdapterClassOwnOld || cls == kAdapterClassOwnNew) {
-            log("getBTResponseCheckingMessageConsistency:",
-                cls == kAdapterClassOwnOld ? "our old Adapter" : "our new Adapter");
-            if (caf1Seen)
-              maximumTimeForMessageReceptionReached = true;
-            else
-              display += '>';
-          } else {
-            log("getBTResponseCheckingMessageConsistency:", "any other Adapter");
-            maximumTimeForMessageReceptionReached = true;
-          }
-        }
-      } else if (!isShowable(b)) {
-        chunk[i] = '#';
-        appended = '#';
-      } else {
-        appended = static_cast<char>(b);
-      }
-      if (appended) {
-        display += appended;
-        if (multi) {
-          window += appended;
-          if (window.size() > 4) window.erase(0, window.size() - 4);
-          if (window == "CAF1") caf1Seen = true;
-        }
-      }
+bool ConnectionThreadBT::readChunk(AdapterStream& s, AnswerCollector& collector, bool& anyByte) {
+  const char* op = "getBTResponseCheckingMessageConsistency:";
+  if (!s.waitReadable(pollWait())) return true;
+  size_t got = 0;
+  std::string error;
+  const auto status = s.read(responseBuffer_.data(), kResponseBufferLen, &got, &error);
+  switch (status) {
+    case AdapterStream::ReadStatus::NoData:
+      return true;
+    case AdapterStream::ReadStatus::Error:
+      timeoutTimerForMessageReception.stop();
+      log(op, "ERROR kCFStreamErrorDomainPOSIX");
+      return false;
+    case AdapterStream::ReadStatus::AtEnd:
+      log(op, "CFReadStreamRead with 0 bytes");
+      log(op, "CFReadStreamGetStatus(theCFReadStream) == kCFStreamStatusAtEnd");
+      return false;
+    case AdapterStream::ReadStatus::Data:
+    case AdapterStream::ReadStatus::DataAndDone: {
+      if (!anyByte) minimumWaitTimerForMessageReception.stop();
+      anyByte = true;
+      const bool done = collector.take(responseBuffer_.data(), got);
+      return !done && status != AdapterStream::ReadStatus::DataAndDone;
     }
-    answer.insert(answer.end(), chunk, chunk + n);
-    if (answer.size() > kMaxAnswerBytes) {
-      tooLong = true;
-      maximumTimeForMessageReceptionReached = true;
-    }
-  };
+  }
+  return false;
+}
+
+CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const CommMessage& message) {
+  maximumTimeForMessageReceptionReached = false;
+  timeoutTimerForMessageReception.start(timing_.receptionDeadline);
+  AnswerCollector collector(
+      message.isMultiframe, kMaxAnswerBytes, [this] { return adapterClass(); },
+      [this](const std::string& note) { log("getBTResponseCheckingMessageConsistency:", note); });
+  bool anyByte = false;
+  const std::string requestText = currentMessageString();
+  auto s = stream();
 
   if (mainDataManager_.connectionStatus.load() != kConnectionUp) {
     std::this_thread::sleep_for(timing_.notConnectedPause);
-    if (simulation_ && mCarSimulator) {
-      if (auto got = mCarSimulator->read(nullptr, receivedMessagesCounter_.load(), requestText, true))
-        answer = *got;
-    }
+    if (s)
+      if (auto got = s->answerWithoutConnection(requestText)) collector.takeAsItIs(*got);
   } else {
-    if (!simulation_) {
-      minimumWaitTimerForMessageReception.start(timing_.answerStartDeadline);
-    }
+    minimumWaitTimerForMessageReception.start(timing_.answerStartDeadline);
     minimumTimeForMessageReceptionReached = false;
-    const bool multi = message.isMultiframe;
-    bool caf1Seen = false;
-    std::string window;
     if (mainDataManager_.communicationSpeed.load() == 0)
       std::this_thread::sleep_for(timing_.slowSpeedPause);
-    auto s = simulation_ ? nullptr : stream();
-
     while (!maximumTimeForMessageReceptionReached.load() &&
            !minimumTimeForMessageReceptionReached.load() &&
            mainDataManager_.connectionStatus.load() == kConnectionUp) {
-      if (simulation_) {
-        std::this_thread::sleep_for(timing_.simulationPass);
-        mCarSimulator->read(nullptr, receivedMessagesCounter_.load(), requestText, false);
-        auto got = mCarSimulator->read(nullptr, receivedMessagesCounter_.load(), requestText, true);
-        Bytes pass = got ? *got : Bytes();
-        pass.push_back('>');
-        anyByte = true;
-        takeChunk(pass.data(), pass.size(), multi, caf1Seen, window);
-        // A recording that has nothing more to give ends the read.
-        if (!got) maximumTimeForMessageReceptionReached = true;
-        continue;
-      }
       if (timeoutTimerForMessageReception.passed()) {
         timeoutTimerForMessageReception_fired();
         break;
@@ -426,42 +389,15 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
         maximumTimeForMessageReceptionReached = true;
         break;
       }
-      auto wait = timing_.pollSlice;
-      for (const LinkDeadline* d : {&timeoutTimerForMessageReception, &minimumWaitTimerForMessageReception}) {
-        if (d->at) {
-          auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*d->at - clock::now()) +
-                      std::chrono::milliseconds(1);
-          if (left < wait) wait = left;
-        }
-      }
-      if (wait.count() < 0) wait = std::chrono::milliseconds(0);
-      if (!s->waitReadable(wait)) continue;
-      size_t got = 0;
-      std::string error;
-      auto status = s->read(responseBuffer_.data(), kResponseBufferLen, &got, &error);
-      if (status == TcpStream::ReadStatus::NoData) continue;
-      if (status == TcpStream::ReadStatus::Error) {
-        timeoutTimerForMessageReception.stop();
-        log("getBTResponseCheckingMessageConsistency:", "ERROR kCFStreamErrorDomainPOSIX");
-        maximumTimeForMessageReceptionReached = true;
-        continue;
-      }
-      if (status == TcpStream::ReadStatus::AtEnd) {
-        log("getBTResponseCheckingMessageConsistency:", "CFReadStreamRead with 0 bytes");
-        log("getBTResponseCheckingMessageConsistency:",
-            "CFReadStreamGetStatus(theCFReadStream) == kCFStreamStatusAtEnd");
-        maximumTimeForMessageReceptionReached = true;
-        continue;
-      }
-      if (!anyByte) minimumWaitTimerForMessageReception.stop();
-      anyByte = true;
-      takeChunk(responseBuffer_.data(), got, multi, caf1Seen, window);
+      if (!readChunk(*s, collector, anyByte)) maximumTimeForMessageReceptionReached = true;
     }
   }
 
   timeoutTimerForMessageReception.stop();
   if (!anyByte) minimumWaitTimerForMessageReception.stop();
-  if (tooLong) {
+  Bytes answer = std::move(collector.answer());
+  std::string display = collector.display();
+  if (collector.tooLong()) {
     log("getBTResponseCheckingMessageConsistency:",
         " answer longer than " + std::to_string(kMaxAnswerBytes) + " bytes, dropped");
     answer.clear();

@@ -11,16 +11,18 @@
 #include <thread>
 
 #include "core/Bytes.h"
-#include "link/AdapterEndpoint.h"
 #include "link/CommMessage.h"
 #include "link/LinkHooks.h"
 #include "link/LinkTiming.h"
+#include "platform/AdapterEndpoint.h"
+#include "platform/AdapterStream.h"
 
 namespace torvex {
 
+class AnswerCollector;
 class CarSimulator;
 class MainDataManager;
-class TcpStream;
+class ReplayStream;
 
 // One deadline: a point on the monotonic clock, or none. Only the thread that waits for it
 // starts, stops and checks it.
@@ -61,9 +63,10 @@ class ConnectionThreadBase {
   LinkDeadline timeoutTimerForMessageReception;
 };
 
-// The connection to the WiFi adapter: one TCP stream, the writing of a request as a text line,
-// the reading of the answer up to the prompt '>' under its deadlines, and the connection check
-// with "ATZ". In the simulation mode the car simulator answers instead of an adapter.
+// The connection to the WiFi adapter: one stream, the writing of a request as a text line, the
+// reading of the answer up to the prompt '>' under its deadlines, and the connection check with
+// "ATZ". The stream is a TCP connection to the adapter, or in the simulation mode the replay of
+// the car simulator; the connection reads and writes both the same way.
 // Made by InterBT for each connection test and held by shared pointer, so that a thread still
 // using a replaced connection keeps it alive until it is done with it.
 class ConnectionThreadBT : public ConnectionThreadBase,
@@ -80,10 +83,9 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   bool createStreamsToHost(const std::string& host, uint16_t port);
   // Closes the stream, if there is one.
   void close();
-  // Closes, makes a new stream and starts connecting it (nothing in the simulation mode).
+  // Closes, makes a new stream and starts connecting it (a replay keeps its place).
   void reconnect();
-  // Waits for the stream's connection to be up, at most the write deadline. Always true in the
-  // simulation mode.
+  // Waits for the stream's connection to be up, at most the write deadline.
   bool waitUntilConnected();
   // Opens the connection and runs the connection check; then starts engine identification or
   // reports connection-test stage 0.
@@ -103,8 +105,8 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   // A write failed: the interface is lost and the stream closed.
   void connectionLost();
 
-  bool isSimulation() const { return simulation_; }
-  CarSimulator* carSimulator() const { return mCarSimulator.get(); }
+  bool isSimulation() const { return replay_ != nullptr; }
+  CarSimulator* carSimulator() const;
   const AdapterEndpoint& endpoint() const { return endpoint_; }
   const LinkTiming& timing() const { return timing_; }
   // The last raw answer made.
@@ -119,8 +121,12 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   void timeoutTimerForMessageReception_fired();
   // Runs the main thread's events (or simply waits) until done() or the time is up.
   void keepMainThreadRunning(std::chrono::milliseconds upTo, const std::function<bool()>& done);
-  std::shared_ptr<TcpStream> stream() const;
+  std::shared_ptr<AdapterStream> stream() const;
   int adapterClass() const;
+  // The parts of a read: waiting until input or the next deadline, and one chunk.
+  std::chrono::milliseconds pollWait() const;
+  // Reads one chunk into the collector; answers whether the read goes on.
+  bool readChunk(AdapterStream& stream, AnswerCollector& collector, bool& anyByte);
   void log(const char* operation, const std::string& message) const;
 
   MainDataManager& mainDataManager_;
@@ -128,11 +134,10 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   LinkTiming timing_;
   LinkHooks hooks_;
   std::function<void(int)> setInterfaceState_;
-  bool simulation_;
-  std::unique_ptr<CarSimulator> mCarSimulator;
+  std::shared_ptr<ReplayStream> replay_;
 
   mutable std::mutex streamMutex_;
-  std::shared_ptr<TcpStream> stream_;
+  std::shared_ptr<AdapterStream> stream_;
 
   std::mutex writeMutex_;
   std::condition_variable writeDone_;

@@ -4,9 +4,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "core/AnswerText.h"
 #include "core/MainDataManager.h"
+#include "link/AdapterCommands.h"
 #include "link/ConnectionThreadBT.h"
-#include "procedures/ProtocolLogic.h"
 
 namespace torvex {
 
@@ -38,65 +39,26 @@ void logClassOp(const char* operation, const std::string& message) {
   MainDataManager::myLogI(std::string("+[InterBT ") + operation + "]", message);
 }
 
-bool isDelimiter(uint8_t b) { return b == 0x0D || b == '#' || b == 0x0A; }
-
-// The characters [from, from + len) of the data; throws when they are not all inside it.
-std::string checkedText(const Bytes& data, long from, long len) {
-  if (from < 0 || len < 0 || static_cast<size_t>(from + len) > data.size())
-    throw std::out_of_range("answer text cut short");
-  return std::string(data.begin() + from, data.begin() + from + len);
-}
-
-// A hex number in the text, leading blanks skipped; -1 when it starts with no hex digit.
-int scanHexOrMinusOne(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  int value = -1;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    int d = (c >= '0' && c <= '9')   ? c - '0'
-            : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-            : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                                     : -1;
-    if (d < 0) break;
-    value = (value < 0 ? 0 : value) * 16 + d;
-  }
-  return value;
-}
-
-// The end of the line that starts at a: the first position at a delimiter or the data's end.
-int lineEnd(const Bytes& data, int a) {
-  int e = a;
-  while (InterBT::noLineDelimiterReached(e, data)) ++e;
-  return e;
-}
-
-// The start of the line after the one that ends at e.
-int nextLineStart(const Bytes& data, int e) {
-  int x = e;
-  while (InterBT::nextCharIsLineDelimiter(x, data)) ++x;
-  return x + 1;
-}
-
 std::string withHashes(std::string text) {
   for (char& c : text)
     if (c == '\r' || c == '\n') c = '#';
   return text;
 }
 
-void logBufferDetail(const Bytes& buffer) {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  std::string dump;
-  for (size_t i = 0; i < buffer.size(); ++i) {
-    char item[48];
-    std::snprintf(item, sizeof item, " %zu: %d>%c<", i, static_cast<int>(static_cast<int8_t>(buffer[i])),
-                  static_cast<char>(buffer[i]));
-    dump += item;
+// The two characters at from as a hex number, leading blanks skipped; -1 when none is there.
+int hexAt(const Bytes& data, long from) {
+  if (from < 0 || static_cast<size_t>(from + 2) > data.size())
+    throw std::out_of_range("answer text cut short");
+  int value = -1;
+  for (long i = from; i < from + 2; ++i) {
+    const int d = hexDigitValue(data[static_cast<size_t>(i)]);
+    if (d < 0) {
+      if (value < 0 && data[static_cast<size_t>(i)] == ' ') continue;
+      break;
+    }
+    value = (value < 0 ? 0 : value) * 16 + d;
   }
-  if (mdm) {
-    std::lock_guard guard(mdm->lock());
-    MainDataManager::myLogI("BufferDetail:", dump);
-  }
+  return value;
 }
 
 // Adapter commands that reset the adapter or set its header: after them the K-line header
@@ -224,7 +186,7 @@ std::optional<CommAnswer> InterBT::getResponseToCommMessage(const CommMessage& m
 }
 
 CommAnswer InterBT::exchange(ConnectionThreadBT& conn, const std::string& command) {
-  CommMessage m = ProtocolLogic::createCommMessageELM(command);
+  CommMessage m = AdapterCommands::createCommMessageELM(command);
   conn.sendBTMessage(m);
   return conn.getBTResponseCheckingMessageConsistency(m);
 }
@@ -253,12 +215,12 @@ std::optional<CommAnswer> InterBT::try_getResponseToCommMessage(const CommMessag
   }
   if (message.commProt == COMM_PROT_ID_WIFI_KWP) {
     logOp("try_getResponseToCommMessage:", " ProtocolLogic.COMM_PROT_ID_WIFI_KWP");
-    std::string header = ProtocolLogic::toHexString(message.buffer, 3);
+    std::string header = hexPairsText(Bytes(message.buffer.begin(), message.buffer.begin() + 3));
     bool same = header == lastECUIDUsedStr();
     if (same) logOp("try_getResponseToCommMessage:", " -> no header Msgs for ECU");
     setLastECUIDUsed(header);
     if (!same) {
-      CommMessage sh = ProtocolLogic::createCommMessageELM("ATSH " + header);
+      CommMessage sh = AdapterCommands::createCommMessageELM("ATSH " + header);
       conn->sendBTMessage(sh);
       conn->getBTResponseCheckingMessageConsistency(message);
     }
@@ -284,13 +246,13 @@ std::optional<CommAnswer> InterBT::getResponseToCanRequestInKWPMessageFormat(
       message.buffer.size() > 12) {
     exchange(*conn, "AT AL");
     exchange(*conn, "AT CAF0");
-    auto frames = ProtocolLogic::splitCommMessageForCanCoding(message);
+    auto frames = AdapterCommands::splitCommMessageForCanCoding(message);
     for (size_t i = 0; i < frames.size(); ++i) {
       pause(timing_.canFramePause);
       conn->sendBTMessage(frames[i], true, i == 0 ? 1 : 0);
     }
     pause(timing_.afterFramesPause);
-    CommMessage caf1 = ProtocolLogic::createCommMessageELM("AT CAF1");
+    CommMessage caf1 = AdapterCommands::createCommMessageELM("AT CAF1");
     caf1.isMultiframe = true;
     for (int i = 0; i < 3; ++i) {
       conn->sendBTMessage(caf1);
@@ -305,12 +267,12 @@ std::optional<CommAnswer> InterBT::getResponseToCanRequestInKWPMessageFormat(
 }
 
 bool InterBT::noLineDelimiterReached(int p, const Bytes& canBuffer) {
-  return p >= 0 && static_cast<size_t>(p) < canBuffer.size() && !isDelimiter(canBuffer[p]);
+  return p >= 0 && static_cast<size_t>(p) < canBuffer.size() && !isLineDelimiter(canBuffer[p]);
 }
 
 bool InterBT::nextCharIsLineDelimiter(int p, const Bytes& canBuffer) {
   long q = static_cast<long>(p) + 1;
-  return q >= 0 && static_cast<size_t>(q) < canBuffer.size() && isDelimiter(canBuffer[q]);
+  return q >= 0 && static_cast<size_t>(q) < canBuffer.size() && isLineDelimiter(canBuffer[q]);
 }
 
 std::optional<CommAnswer> InterBT::convertCANbufferIntoKWPFormat(CommAnswer answer) {
@@ -325,106 +287,186 @@ std::optional<CommAnswer> InterBT::convertCANbufferIntoKWPFormat(CommAnswer answ
   }
 }
 
+namespace {
+
+// Where things stand in one frame line of the adapter's CAN answer (headers on, extended
+// address on): "640 F1 10 0C 5A 80 00 00 09".
+constexpr int kSenderAt = 1;           // the identifier's last two characters: the sender
+constexpr int kPciAt = 7;              // the protocol control byte
+constexpr int kHeadEnd = 9;            // a frame line must reach past this
+constexpr int kDataAt = 10;            // the data of a single or consecutive frame
+constexpr int kLengthAt = 10;          // the reply's length byte in a first frame
+constexpr int kFirstDataAt = 13;       // the data of a first frame
+constexpr int kFirstFrameBytes = 5;    // data bytes of a first frame
+constexpr int kConsecutiveBytes = 6;   // data bytes of a consecutive frame
+constexpr int kSingleFrameMax = 7;     // the longest single frame
+constexpr int kFirstFramePci = 0x10;
+constexpr int kConsecutivePci = 0x20;
+
+// One line of the answer: [start, end); whether a delimiter follows it.
+struct Line {
+  int start = 0;
+  int end = 0;
+  bool closed = false;
+  int length() const { return end - start; }
+};
+
+Line lineAt(const Bytes& data, int start) {
+  const int end = lineEndFrom(data, start);
+  return Line{start, end, static_cast<size_t>(end) < data.size()};
+}
+
+// Up to count data bytes from offset in the line, as hex pairs standing alone between blanks;
+// the bytes up to the first place that holds none.
+Bytes frameBytes(const Bytes& data, const Line& line, int offset, int count) {
+  Bytes out;
+  for (int n = 0; n < count; ++n) {
+    auto b = answerByteAt(data, AnswerLine{line.start, line.end}, n, offset);
+    if (!b) break;
+    out.push_back(*b);
+  }
+  return out;
+}
+
+// The frame's PCI as the adapter wrote it: a hex number at its place, -1 when it is none.
+int pciOf(const Bytes& data, const Line& line) {
+  const long p = line.start + kPciAt;
+  return p + 2 > static_cast<long>(data.size()) ? -1 : hexAt(data, p);
+}
+
+std::string textOf(const Bytes& data, long from, long len) {
+  if (from < 0 || len < 0 || static_cast<size_t>(from + len) > data.size())
+    throw std::out_of_range("answer text cut short");
+  return std::string(data.begin() + from, data.begin() + from + len);
+}
+
+// "03 7F <service> 78" in a single frame: the unit asks to wait for its real answer.
+bool isPendingFrame(const Bytes& data, const Line& line) {
+  Bytes b = frameBytes(data, line, kPciAt, 4);
+  return b.size() == 4 && b[0] == 0x03 && b[1] == 0x7F && b[3] == 0x78;
+}
+
+}  // namespace
+
 std::optional<CommAnswer> InterBT::try_convertCANbufferIntoKWPFormat(CommAnswer& answer) {
   const char* op = "try_convertCANbufferIntoKWPFormat:";
   answer.responseType = kResponseNoValidAnswer;
   logOp(op, " -> ");
   const Bytes& data = answer.buffer;
   const long len = static_cast<long>(data.size());
+  const std::string whole(data.begin(), data.end());
   auto failEmpty = [&answer]() -> std::optional<CommAnswer> {
     answer.buffer.clear();
     answer.responseType = kResponseNoValidAnswer;
     return answer;
   };
 
-  int k = lineEnd(data, 0);
+  // 1. The echo line, then the first frame line.
+  const int k = lineEndFrom(data, 0);
   if (k < 1) {
     logOp(op, "  INVALID headerStr, pos:" + std::to_string(k));
     return std::nullopt;
   }
   const std::string echo(data.begin(), data.begin() + k);
-  int s = nextLineStart(data, k);
-  // A unit that asks to wait ("03 7F <service> 78") sends its real answer after that frame:
-  // when one follows in the same answer, the real one is converted.
-  while (len > s + 18) {
-    auto pair = [&data](long p) { return std::string(data.begin() + p, data.begin() + p + 2); };
-    if (pair(s + 7) != "03" || pair(s + 10) != "7F" || pair(s + 16) != "78") break;
-    const int next = nextLineStart(data, lineEnd(data, s));
-    if (len <= next + 9 || data[static_cast<size_t>(next)] == '>') break;
-    s = next;
+  Line first = lineAt(data, nextLineStartAfter(data, k));
+  // A unit that asks to wait sends its real answer after that frame: when one follows in the
+  // same answer, the real one is converted.
+  while (isPendingFrame(data, first)) {
+    const int next = nextLineStartAfter(data, first.end);
+    if (len <= next + kHeadEnd || data[static_cast<size_t>(next)] == '>') break;
+    first = lineAt(data, next);
   }
-  const std::string whole(data.begin(), data.end());
-  if (len <= s + 9) {
+  const int s = first.start;
+  if (len <= s + kHeadEnd) {
     logOp(op, "  INVALID CAN MESSAGE FOUND 1, pos:" + std::to_string(s - 1) + "\n>" + whole + "<\n>" +
                   whole.substr(0, static_cast<size_t>(std::max(0, s - 1))) + "<");
     return failEmpty();
   }
-  const std::string ecuText = checkedText(data, s + 1, 2);
-  const std::string pciText = checkedText(data, s + 7, 2);
-  const int pci = scanHexOrMinusOne(pciText);
+  const std::string sender = textOf(data, s + kSenderAt, 2);
+  const int pci = pciOf(data, first);
 
+  // 2. The frames of the reply, joined.
   int length = 0;
-  std::string dataText;
-  if (pci == 0x10) {
-    length = scanHexOrMinusOne(checkedText(data, s + 10, 2));
-    if (length < 0) length = 0;
-    dataText = checkedText(data, s + 13, 14);
-    int r = length - 5;
-    int t = nextLineStart(data, lineEnd(data, s));
-    for (;;) {
-      if (r < 6) {
-        dataText += ' ';
-        dataText += checkedText(data, t + 10, 3L * r - 1);
-        break;
-      }
-      if (len > t + 27) {
-        dataText += ' ';
-        dataText += checkedText(data, t + 10, 17);
-        r -= 6;
-        if (r < 1) break;
-        t = nextLineStart(data, lineEnd(data, t));
-        continue;
-      }
-      const std::string head = whole.substr(0, static_cast<size_t>(std::max(0, t - 1)));
-      if (whole.rfind("1A 80", 0) == 0) {
+  Bytes payload;
+  if (pci == kFirstFramePci) {
+    Bytes lengthByte = frameBytes(data, first, kLengthAt, 1);
+    Bytes head = frameBytes(data, first, kFirstDataAt, kFirstFrameBytes);
+    // A first frame cut short, or one whose reply would fit a single frame.
+    if (lengthByte.empty() || head.size() < kFirstFrameBytes || lengthByte[0] <= kFirstFrameBytes)
+      throw std::out_of_range("first frame cut short");
+    length = lengthByte[0];
+    payload = head;
+    const bool identification = whole.rfind("1A 80", 0) == 0;
+    const std::string identifier = textOf(data, s, 3);
+    Line line = first;
+    for (int sequence = 1; static_cast<int>(payload.size()) < length; ++sequence) {
+      const int want = std::min(length - static_cast<int>(payload.size()), kConsecutiveBytes);
+      const int t = nextLineStartAfter(data, line.end);
+      const std::string before = whole.substr(0, static_cast<size_t>(std::max(0, t - 1)));
+      auto brokenOff = [&]() -> std::optional<CommAnswer> {
+        logOp(op, "  INVALID CAN MESSAGE FOUND 2, pos:" + std::to_string(t - 1) + " >" + whole +
+                      "< ---- >" + before + "<");
+        return failEmpty();
+      };
+      line = lineAt(data, t);
+      if (len <= t || data[static_cast<size_t>(t)] == '>' || line.length() == 0) {
+        // The consecutive frames break off. An identification answer is taken as far as it came.
+        if (!identification) return brokenOff();
         logOp(op, "  INVALID CAN MESSAGE FOUND BUT ACCEPTED, pos:" + std::to_string(t - 1) + " >" +
-                      whole + "< +++ >" + head + "<");
-        dataText += ' ';
-        dataText += checkedText(data, t + 10, std::max(0L, len - (t + 10)));
+                      whole + "< +++ >" + before + "<");
         break;
       }
-      logOp(op, "  INVALID CAN MESSAGE FOUND 2, pos:" + std::to_string(t - 1) + " >" + whole +
-                    "< ---- >" + head + "<");
-      return failEmpty();
+      Bytes bytes = frameBytes(data, line, kDataAt, want);
+      const bool cutShort = static_cast<int>(bytes.size()) < want;
+      if (cutShort && !line.closed) throw std::out_of_range("last frame cut short");
+      // A frame lost, repeated or sent by another unit: the reply cannot be put together.
+      if (pciOf(data, line) != (kConsecutivePci | (sequence & 0x0F)) ||
+          textOf(data, t, std::min(3, line.length())) != identifier)
+        return brokenOff();
+      if (cutShort && !identification) return brokenOff();
+      payload.insert(payload.end(), bytes.begin(), bytes.end());
+      if (cutShort) {
+        logOp(op, "  INVALID CAN MESSAGE FOUND BUT ACCEPTED, pos:" + std::to_string(t - 1) + " >" +
+                      whole + "< +++ >" + before + "<");
+        break;
+      }
     }
+    // The format byte tells what came: an accepted identification answer may hold less.
+    length = static_cast<int>(payload.size());
   } else if (pci < 1) {
-    logOp(op, " -> frameType not > 0: " + std::to_string(pci) + " >" + pciText + "< " +
-                  std::to_string(s - 1));
-    logBufferDetail(data);
+    logOp(op, " -> frameType not > 0: " + std::to_string(pci) + " >" + textOf(data, s + kPciAt, 2) +
+                  "< " + std::to_string(s - 1));
+    Log::logBufferDetail(data);
     return failEmpty();
   } else {
-    // A single frame: a length of 1 to 7 whose data lies inside the frame's own line.
+    // A single frame: a length of 1 to 7 whose data stands in the frame's own line.
     length = pci;
-    bool fits = pci <= 7 && len >= s + 9 + 3L * pci;
-    if (fits) {
-      for (long i = s + 10; i < s + 9 + 3L * pci; ++i)
-        if (isDelimiter(data[static_cast<size_t>(i)])) fits = false;
-    }
-    if (!fits) {
-      logOp(op, " -> frameType > 0, BUT ERROR in MSG: B =" + std::to_string(s + 10) +
+    Bytes bytes = pci <= kSingleFrameMax ? frameBytes(data, first, kDataAt, pci) : Bytes();
+    if (static_cast<int>(bytes.size()) < pci || pci > kSingleFrameMax) {
+      logOp(op, " -> frameType > 0, BUT ERROR in MSG: B =" + std::to_string(s + kDataAt) +
                     " C = " + std::to_string(3 * pci - 1));
       return std::nullopt;
     }
-    dataText = checkedText(data, s + 10, 3L * pci - 1);
+    payload = bytes;
   }
 
-  // Format byte: 0x80 + the length, kept to one hex pair for replies of 127 bytes or more.
+  // 3. The reply in the K-line form. Format byte: 0x80 + the length, kept to one hex pair for
+  // replies of 127 bytes or more.
   const int format = std::min(0x80 + length, 0xFF);
-  std::string result = echo + " \r" + hexByteText(format) + " F1 " + ecuText + " " + dataText + " FF";
+  std::string result = echo + " \r" + hexByteText(format) + " F1 " + sender + " " +
+                       hexPairsText(payload) + " FF";
   logOp(op, " -> KWPString >" + withHashes(result) + "<");
   answer.buffer.assign(result.begin(), result.end());
   answer.responseType = kResponseValidAnswer;
   return answer;
+}
+
+void InterBT::setElmTimeoutLong() {
+  getResponseToCommMessage(AdapterCommands::createCommMessageELM("AT ST FA"));
+}
+
+void InterBT::setElmTimeoutNormal() {
+  getResponseToCommMessage(AdapterCommands::createCommMessageELM("AT ST 32"));
 }
 
 std::set<int> InterBT::x_getAllECUIDsThatRespondToFunctionalRequest(int protocol) {
@@ -450,7 +492,7 @@ std::set<int> InterBT::x_getAllECUIDsThatRespondToFunctionalRequest_CAN() {
   const int n = fModel ? 3 : 1;
   const std::string cea = fModel ? "AT CEA DF" : "AT CEA EF";
   const std::string request = fModel ? "19 02 0C" : "18 02 FF FF";
-  if (fModel) ProtocolLogic::setElmTimeoutLong(*this);
+  if (fModel) setElmTimeoutLong();
 
   struct Pass {
     const char* mask;
@@ -472,7 +514,7 @@ std::set<int> InterBT::x_getAllECUIDsThatRespondToFunctionalRequest_CAN() {
     for (int i = 0; i < n; ++i) found = addAllECUIDsfromResponse_CAN(exchange(*conn, request), found);
   }
   if (fModel && mainDataManager_.communicationSpeed.load() == 1)
-    ProtocolLogic::setElmTimeoutNormal(*this);
+    setElmTimeoutNormal();
 
   std::string list;
   for (int id : found) {
@@ -490,15 +532,14 @@ std::set<int> InterBT::addAllECUIDsfromResponse_KWP(const CommAnswer& answer,
   std::set<int> result = allECUIDsAsIntegerSet;
   const Bytes& data = answer.buffer;
   const long len = static_cast<long>(data.size());
-  int i = nextLineStart(data, lineEnd(data, 0));
+  int i = nextLineStartAfter(data, lineEndFrom(data, 0));
   while (i + 4 <= len) {
     bool f1 = false;
     try {
       if (i + 5 <= len && data[i + 3] == 'F' && data[i + 4] == '1') {
         f1 = true;
         if (len >= i + 8) {
-          std::string pair = checkedText(data, i + 6, 2);
-          int v = scanHexOrMinusOne(pair);
+          int v = hexAt(data, i + 6);
           if (v >= 0) result.insert(v & 0xFF);
         }
       }
@@ -507,8 +548,8 @@ std::set<int> InterBT::addAllECUIDsfromResponse_KWP(const CommAnswer& answer,
             " ERROR getByteAtIndexWithCheckKWP: >" + answer.text().substr(0, 40) + "<><" +
                 std::to_string(i));
     }
-    int e = lineEnd(data, f1 ? i + 7 : i + 4);
-    i = nextLineStart(data, e);
+    int e = lineEndFrom(data, f1 ? i + 7 : i + 4);
+    i = nextLineStartAfter(data, e);
   }
   return result;
 }
@@ -518,17 +559,17 @@ std::set<int> InterBT::addAllECUIDsfromResponse_CAN(const CommAnswer& answer,
   std::set<int> result = allECUIDsAsIntegerSet;
   const Bytes& data = answer.buffer;
   const long len = static_cast<long>(data.size());
-  int s = nextLineStart(data, lineEnd(data, 0));
+  int s = nextLineStartAfter(data, lineEndFrom(data, 0));
   while (s >= 0 && s + 3 <= len && data[s] == '6') {
     try {
-      int v = scanHexOrMinusOne(checkedText(data, s + 1, 2));
+      int v = hexAt(data, s + 1);
       if (v >= 0) result.insert(v & 0xFF);
     } catch (const std::exception&) {
       logOp("addAllECUIDsfromResponse_CAN:allECUIDsAsIntegerSet:",
             " ERROR getByteAtIndexWithCheckCAN: >" + answer.text().substr(0, 40) + "<><" +
                 std::to_string(s));
     }
-    s = nextLineStart(data, lineEnd(data, s + 4));
+    s = nextLineStartAfter(data, lineEndFrom(data, s + 4));
   }
   return result;
 }

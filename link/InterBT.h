@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "link/AdapterEndpoint.h"
+#include "platform/AdapterEndpoint.h"
 #include "link/CommMessage.h"
 #include "link/LinkHooks.h"
 #include "link/LinkTiming.h"
@@ -84,6 +84,10 @@ class InterBT : public InterBase {
   static bool noLineDelimiterReached(int p, const Bytes& canBuffer);
   // YES when p + 1 lies inside the data and holds a line delimiter.
   static bool nextCharIsLineDelimiter(int p, const Bytes& canBuffer);
+
+  // The adapter's answer time-out: "AT ST FA" (long) or "AT ST 32" (normal), answers ignored.
+  void setElmTimeoutLong();
+  void setElmTimeoutNormal();
 
   // The addresses that answer a functional fault-memory request: CAN passes for protocol 38,
   // the K-line request otherwise.

@@ -5,21 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "core/Codes.h"
+
 namespace torvex {
-
-// Adapter classes: the system's own two adapter models, or any other adapter.
-inline constexpr int kAdapterClassOwnOld = 55;
-inline constexpr int kAdapterClassOwnNew = 56;
-inline constexpr int kAdapterClassOther = 35;
-
-// Connection-test stages shown by the connection-test dialog.
-inline constexpr int kConnectionTestStageNoConnection = 0;
-inline constexpr int kStageNoConnection = kConnectionTestStageNoConnection;
-inline constexpr int kStageEngineIdentified = 1;
-inline constexpr int kStageNoEngineAnswer = 2;
-inline constexpr int kStageProgress = 3;
-inline constexpr int kStageCanWithoutExtendedAddress = 4;
-inline constexpr int kStageCanWithoutExtendedAddressNoEngine = 5;
 
 // Where the link sends the connection test's stages (the connection-test dialog).
 class ConnectionTestProgressSink {

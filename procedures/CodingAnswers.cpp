@@ -2,20 +2,14 @@
 
 #include <algorithm>
 
+#include "core/AnswerText.h"
+
 namespace torvex::coding_answers {
 
 namespace {
 
 bool isTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-bool isLineEnd(uint8_t c) { return c == '\r' || c == '\n' || c == '#'; }
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -36,13 +30,9 @@ std::vector<std::string_view> splitAtBlanks(std::string_view text) {
   return tokens;
 }
 
-bool isHexPair(std::string_view token) {
-  return token.size() == 2 && hexDigit(token[0]) >= 0 && hexDigit(token[1]) >= 0;
-}
+bool isHexPair(std::string_view token) { return torvex::hexPairValue(token).has_value(); }
 
-uint8_t hexPairValue(std::string_view token) {
-  return static_cast<uint8_t>(hexDigit(token[0]) * 16 + hexDigit(token[1]));
-}
+uint8_t hexPairValue(std::string_view token) { return torvex::hexPairValue(token).value_or(0); }
 
 bool isResponsePending(const std::vector<std::string_view>& tokens) {
   return tokens.size() >= 6 && tokens[3] == "7F" && tokens[5] == "78";
@@ -61,11 +51,11 @@ size_t headerAndDataTokens(const std::vector<std::string_view>& tokens) {
 std::optional<std::string> replyLine(const CommAnswer& answer) {
   const Bytes& b = answer.buffer;
   size_t i = 0;
-  while (i < b.size() && !isLineEnd(b[i])) ++i;  // the echo line
+  while (i < b.size() && !isLineDelimiter(b[i])) ++i;  // the echo line
   while (i < b.size()) {
-    while (i < b.size() && isLineEnd(b[i])) ++i;
+    while (i < b.size() && isLineDelimiter(b[i])) ++i;
     size_t start = i;
-    while (i < b.size() && !isLineEnd(b[i])) ++i;
+    while (i < b.size() && !isLineDelimiter(b[i])) ++i;
     std::string line(b.begin() + static_cast<long>(start), b.begin() + static_cast<long>(i));
     std::string_view t = trimmed(line);
     if (t.empty() || t == ">") continue;

@@ -7,7 +7,7 @@
 
 #include "core/MainDataManager.h"
 #include "link/InterBT.h"
-#include "procedures/AnswerText.h"
+#include "core/AnswerText.h"
 
 namespace torvex {
 

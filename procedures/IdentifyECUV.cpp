@@ -7,7 +7,7 @@
 #include "core/AdapterInfo.h"
 #include "core/MainDataManager.h"
 #include "link/InterBT.h"
-#include "procedures/AnswerText.h"
+#include "core/AnswerText.h"
 #include "procedures/LongOperation.h"
 
 namespace torvex {

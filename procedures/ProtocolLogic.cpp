@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/AnswerText.h"
 #include "core/MainDataManager.h"
+#include "link/AdapterCommands.h"
 #include "link/InterBT.h"
 
 namespace torvex {
 
 namespace {
-
-std::atomic<int32_t> gAdapterCommandCounter{0};
 
 void logClassOp(const char* operation, const std::string& message) {
   MainDataManager::myLogI(std::string("+[ProtocolLogic ") + operation + "]", message);
@@ -34,13 +34,11 @@ std::optional<ResultFromByteExtraction> readPair(const Bytes& buffer, long p) {
   return ResultFromByteExtraction(hexStringToByte(pair));
 }
 
-bool isDelimiter(uint8_t b) { return b == 0x0D || b == 0x0A || b == '#'; }
-
 }  // namespace
 
 void ProtocolLogic::init() {}
 
-int32_t ProtocolLogic::adapterCommandCounter() { return gAdapterCommandCounter.load(); }
+int32_t ProtocolLogic::adapterCommandCounter() { return AdapterCommands::adapterCommandCounter(); }
 
 void ProtocolLogic::reconnect() {
   withSingleton([](InterBT& link) { reconnect(link); });
@@ -101,15 +99,14 @@ void ProtocolLogic::setCommunicationToMode(InterBT& link, int mode) {
 void ProtocolLogic::setElmTimeoutLong() {
   withSingleton([](InterBT& link) { setElmTimeoutLong(link); });
 }
-void ProtocolLogic::setElmTimeoutLong(InterBT& link) { command(link, "AT ST FA"); }
+void ProtocolLogic::setElmTimeoutLong(InterBT& link) { link.setElmTimeoutLong(); }
 void ProtocolLogic::setElmTimeoutNormal() {
   withSingleton([](InterBT& link) { setElmTimeoutNormal(link); });
 }
-void ProtocolLogic::setElmTimeoutNormal(InterBT& link) { command(link, "AT ST 32"); }
+void ProtocolLogic::setElmTimeoutNormal(InterBT& link) { link.setElmTimeoutNormal(); }
 
 CommMessage ProtocolLogic::createCommMessageELM(const std::string& text, int /*protID*/) {
-  return CommMessage(Bytes(text.begin(), text.end()), kProtIDDefault, 0, MSG_ID_ELM_COMMAND,
-                     gAdapterCommandCounter.fetch_add(1), 1, COMM_PROT_ID_WIFI_KWP);
+  return AdapterCommands::createCommMessageELM(text);
 }
 
 CommMessage ProtocolLogic::createCommMessageUSB(int ecuID, int msgID, int32_t commTag,
@@ -167,32 +164,7 @@ CommMessage ProtocolLogic::createCommMessageUSB(int ecuID, int msgID, int32_t co
 }
 
 std::vector<CommMessage> ProtocolLogic::splitCommMessageForCanCoding(const CommMessage& message) {
-  std::vector<CommMessage> frames;
-  const long L = static_cast<long>(message.buffer.size());
-  const long n = L - 4;
-  if (L - 3 <= 0) return frames;
-  const long count = (L - 3) / 6 + ((L - 3) % 6 ? 1 : 0);
-  long next = 3;  // the next service byte
-  auto take = [&]() -> uint8_t {
-    if (next < 3 + n) return message.buffer[static_cast<size_t>(next++)];
-    return 0xFF;
-  };
-  for (long k = 0; k < count; ++k) {
-    Bytes f;
-    if (k == 0) {
-      f.push_back(0x10);
-      f.push_back(static_cast<uint8_t>(n));
-      for (int i = 0; i < 5; ++i) f.push_back(take());
-    } else {
-      f.push_back(static_cast<uint8_t>(0x20 + k));
-      for (int i = 0; i < 6; ++i) f.push_back(take());
-    }
-    CommMessage m(std::move(f), message.protID, message.ecuID, message.msgID, message.commTag,
-                  message.commProt);
-    m.isMultiframe = true;
-    frames.push_back(std::move(m));
-  }
-  return frames;
+  return AdapterCommands::splitCommMessageForCanCoding(message);
 }
 
 uint8_t ProtocolLogic::computeKWPCS(const Bytes& data) {
@@ -215,7 +187,7 @@ uint8_t ProtocolLogic::computeDS2CS(const Bytes& data) {
   return x;
 }
 
-std::string ProtocolLogic::toHexString(const Bytes& data) { return CommMessage::toHexString(data); }
+std::string ProtocolLogic::toHexString(const Bytes& data) { return hexPairsText(data); }
 
 std::string ProtocolLogic::toHexString(const Bytes& data, int len) {
   return toHexString(data, 0, len);
@@ -224,16 +196,16 @@ std::string ProtocolLogic::toHexString(const Bytes& data, int len) {
 std::string ProtocolLogic::toHexString(const Bytes& data, int pos, int len) {
   long from = std::clamp<long>(pos, 0, static_cast<long>(data.size()));
   long to = std::clamp<long>(static_cast<long>(pos) + len, from, static_cast<long>(data.size()));
-  return CommMessage::toHexString(Bytes(data.begin() + from, data.begin() + to));
+  return hexPairsText(Bytes(data.begin() + from, data.begin() + to));
 }
 
 std::optional<ResultFromByteExtraction> ProtocolLogic::getByteAtIndexWithCheckSkippingHeader(
     int N, const Bytes& buffer) {
   size_t k = 0;
-  while (k < buffer.size() && !isDelimiter(buffer[k])) ++k;
+  while (k < buffer.size() && !isLineDelimiter(buffer[k])) ++k;
   if (k >= buffer.size()) return std::nullopt;
   size_t start = k;
-  while (start < buffer.size() && isDelimiter(buffer[start])) ++start;
+  while (start < buffer.size() && isLineDelimiter(buffer[start])) ++start;
   return readPair(buffer, static_cast<long>(start) + 3L * N);
 }
 

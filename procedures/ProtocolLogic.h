@@ -7,42 +7,13 @@
 #include <vector>
 
 #include "core/Bytes.h"
+#include "core/Codes.h"
 #include "link/CommMessage.h"
 
 namespace torvex {
 
 class InterBT;
 class MainDataManager;
-
-// Message IDs: what a request is.
-inline constexpr int MSG_ID_IDENTIFICATION = 15;
-inline constexpr int MSG_ID_READ_DTC_KWP = 20;
-inline constexpr int MSG_ID_ELM_COMMAND = 22;
-inline constexpr int MSG_ID_PARAMETER_REQUEST = 24;
-inline constexpr int MSG_ID_CLEAR_DTC_KWP = 28;
-inline constexpr int MSG_ID_READ_CODING_INDEX = 39;
-inline constexpr int MSG_ID_READ_DATA_BY_ID = 40;
-inline constexpr int MSG_ID_WRITE_CODING_LINE = 41;
-inline constexpr int MSG_ID_ECU_RESET = 42;
-inline constexpr int MSG_ID_START_SESSION = 43;
-inline constexpr int MSG_ID_MWB_PREPARE = 55;
-inline constexpr int MSG_ID_MWB_CLEAR = 56;
-inline constexpr int MSG_ID_MWB_DEFINE = 57;
-inline constexpr int MSG_ID_MWB_READ = 58;
-inline constexpr int MSG_ID_READ_F150 = 101;
-inline constexpr int MSG_ID_READ_DTC_UDS = 102;
-inline constexpr int MSG_ID_CLEAR_DTC_UDS = 103;
-
-// Protocol id of every telegram and adapter command.
-inline constexpr int kProtIDDefault = 10;
-// The tester's address on the K-line.
-inline constexpr uint8_t kTesterAddress = 0xF1;
-
-// Communication modes under their protocol-layer names.
-inline constexpr int COMM_PROT_ID_WIFI_KWP = kProtocolKLine;
-inline constexpr int COMM_PROT_ID_WIFI_CAN = kProtocolCAN;
-inline constexpr int COMM_PROT_ID_WIFI_OBD = kProtocolOBD;
-inline constexpr int COMM_PROT_ID_NONE = kProtocolUnknown;
 
 // One or two bytes read from an answer; a byte that is not there is no result at all.
 struct ResultFromByteExtraction {

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "core/MainDataManager.h"
+#include "core/Log.h"
 
 namespace torvex {
 
 namespace {
 
 void logOp(const char* operation, const std::string& message) {
-  MainDataManager::myLogI(std::string("-[CarSimulator ") + operation + "]", message);
+  Log::myLogI(std::string("-[CarSimulator ") + operation + "]", message);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include <optional>
 #include <set>
 
-#include "core/MainDataManager.h"
+#include "core/AnswerText.h"
+#include "core/Log.h"
 #include "database/catalogue/CatalogueTables.h"
 
 namespace torvex {
@@ -105,7 +106,7 @@ class SkippedVariants {
     }
     if (units_ > 0)
       message += "; " + std::to_string(units_) + " units not built, category not in the list";
-    MainDataManager::myLogI(name, message);
+    Log::myLogI(name, message);
   }
 
  private:
@@ -120,10 +121,8 @@ ECUVariant* findVariant(const std::map<int, ECUVariant*>& variants, int id) {
   return it == variants.end() ? nullptr : it->second;
 }
 
-int hexPair(const char* text) {
-  auto digit = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
-  return digit(text[0]) * 16 + digit(text[1]);
-}
+// A pair of the table's own upper-case hex digits.
+int hexPair(const char* text) { return hexPairValue(std::string_view(text, 2)).value_or(0); }
 
 }  // namespace
 

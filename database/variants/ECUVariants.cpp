@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/MainDataManager.h"
+#include "core/Log.h"
 #include "database/variants/VariantData2.h"
 
 namespace torvex {
@@ -36,7 +36,7 @@ MD_AllECUVariants MD_AllECUVariants::initAllECUVariants(
   table.initAllECUVariantsX(language, allECUs, allECUParameters, store);
   table.sortParameterOfAllECUVariant();
   if (table.skippedRows_ > 0 || table.skippedLinks_ > 0) {
-    MainDataManager::myLogI(
+    Log::myLogI(
         "-[MD_AllECUVariants initAllECUVariants]",
         "skipped " + std::to_string(table.skippedRows_) + " parameter rows beyond the " +
             std::to_string(allECUParameters.size()) + " rows of the parameter table and " +

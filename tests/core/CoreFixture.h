@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/MainDataManager.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace torvex::test {
@@ -46,7 +47,7 @@ class CoreFixture : public ::testing::Test {
   }
 
   std::unique_ptr<MainDataManager> make() {
-    auto mdm = std::make_unique<MainDataManager>(platform.services(), "127.0.0.1");
+    auto mdm = std::make_unique<MainDataManager>(platform.services(), test::sharedDatabase(), "127.0.0.1");
     fillCatalogue(*mdm);
     return mdm;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MainDataManager.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace torvex {
@@ -9,7 +10,7 @@ namespace {
 class MainDataManagerTest : public ::testing::Test {
  protected:
   std::unique_ptr<MainDataManager> make(std::string adapterHost = "10.20.0.10") {
-    return std::make_unique<MainDataManager>(platform.services(), std::move(adapterHost));
+    return std::make_unique<MainDataManager>(platform.services(), test::sharedDatabase(), std::move(adapterHost));
   }
 
   // Two series with 1 and 2 models and three categories, as the catalogue would hand them over.

@@ -83,12 +83,14 @@ TEST(CanConversionTest, MalformedAnswersFailAsTheFailureMatrixSays) {
   }
 }
 
+// An identification answer whose last frame is cut short is taken as far as it came; its format
+// byte says how much that is, so that no reader takes the closing FF for a data byte.
 TEST(CanConversionTest, BrokenIdentificationAnswerIsAcceptedWithWhatCame) {
   auto out = InterBT::convertCANbufferIntoKWPFormat(
       raw("1A 80#640 F1 10 0C 5A 80 00 00 09 #640 F1 21 28 75##>"));
   ASSERT_TRUE(out);
   EXPECT_EQ(out->responseType, kResponseValidAnswer);
-  EXPECT_EQ(text(*out), "1A 80 \r8C F1 40 5A 80 00 00 09 28 75##> FF");
+  EXPECT_EQ(text(*out), "1A 80 \r87 F1 40 5A 80 00 00 09 28 75 FF");
 }
 
 TEST(CanConversionTest, LongRepliesKeepOneHexPairAsFormatByte) {

@@ -2,6 +2,7 @@
 
 #include "link/LinkTestSupport.h"
 #include "procedures/ProtocolLogic.h"
+#include "support/TestDatabase.h"
 
 namespace torvex {
 namespace {
@@ -273,7 +274,7 @@ TEST(InterBTSingletonTest, MadeOnFirstUseWithTheConfiguredEndpoint) {
   InterBT::replaceSingleton(nullptr);
   InterBT::configure(AdapterEndpoint{"127.0.0.1", 4711});
   EXPECT_FALSE(InterBT::getSingleton());  // no central object yet
-  MainDataManager mdm(platform.services(), "127.0.0.1");
+  MainDataManager mdm(platform.services(), test::sharedDatabase(), "127.0.0.1");
   auto link = InterBT::getSingleton();
   ASSERT_TRUE(link);
   EXPECT_EQ(link->endpoint().toString(), "127.0.0.1:4711");

@@ -10,6 +10,7 @@
 #include "link/ConnectionThreadBT.h"
 #include "link/InterBT.h"
 #include "support/FakeAdapter.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace torvex::test {
@@ -45,7 +46,7 @@ struct RecordingHooks : ConnectionTestProgressSink,
 // A central object, a fake adapter and a link to it.
 class LinkFixture {
  public:
-  LinkFixture() : mdm(std::make_unique<MainDataManager>(platform.services(), "127.0.0.1")) {}
+  LinkFixture() : mdm(std::make_unique<MainDataManager>(platform.services(), test::sharedDatabase(), "127.0.0.1")) {}
   // The process's interface must not outlive the central object it was made for.
   ~LinkFixture() { InterBT::replaceSingleton(nullptr); }
 

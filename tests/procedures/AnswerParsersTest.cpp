@@ -3,7 +3,7 @@
 #include <random>
 
 #include "link/InterBT.h"
-#include "procedures/AnswerText.h"
+#include "core/AnswerText.h"
 #include "procedures/FehlerLesenECUV.h"
 #include "procedures/IdentifyECUV.h"
 #include "procedures/ParameterAbfragen.h"

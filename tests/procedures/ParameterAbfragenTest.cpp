@@ -2,6 +2,7 @@
 
 #include "procedures/ParameterAbfragen.h"
 #include "procedures/ProcedureFixture.h"
+#include "support/TestDatabase.h"
 
 namespace torvex {
 namespace {
@@ -210,7 +211,7 @@ namespace {
 // the value its scaling gives.
 TEST(ParameterTableThroughTheReader, RowsMakeTheirRequestsAndValues) {
   test::TestPlatform platform;
-  MainDataManager mdm(platform.services(), "127.0.0.1");
+  MainDataManager mdm(platform.services(), test::sharedDatabase(), "127.0.0.1");
   ParameterAbfragen::startMonitoringRun();
   const auto& rows = mdm.allECUVariantParameters;
   ASSERT_EQ(rows.size(), 2956u);

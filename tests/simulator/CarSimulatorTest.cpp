@@ -6,6 +6,7 @@
 #include "procedures/ProtocolLogic.h"
 #include "simulator/CarSimulator.h"
 #include "support/FakeAdapter.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace torvex {
@@ -20,7 +21,7 @@ class CarSimulatorTest : public ::testing::Test {
   void TearDown() override { InterBT::replaceSingleton(nullptr); }
 
   test::TestPlatform platform;
-  MainDataManager mdm{platform.services(), "127.0.0.1"};
+  MainDataManager mdm{platform.services(), test::sharedDatabase(), "127.0.0.1"};
 };
 
 TEST_F(CarSimulatorTest, NewEngineHoldsTheEngineSessionAtPositionZero) {

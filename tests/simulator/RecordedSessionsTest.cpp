@@ -5,6 +5,7 @@
 
 #include "core/MainDataManager.h"
 #include "simulator/CarSimulator.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace torvex {
@@ -41,7 +42,7 @@ const SessionCase kSessions[] = {
 class RecordedSessionsTest : public ::testing::Test {
  protected:
   test::TestPlatform platform;
-  MainDataManager mdm{platform.services(), "127.0.0.1"};
+  MainDataManager mdm{platform.services(), test::sharedDatabase(), "127.0.0.1"};
 };
 
 // Every session fills an empty table with exactly its entries, at positions 0, 1, 2, ... with

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/Bytes.h"
-#include "link/AdapterEndpoint.h"
+#include "platform/AdapterEndpoint.h"
 #include "link/LinkTiming.h"
 
 namespace torvex {

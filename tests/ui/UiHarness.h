@@ -13,6 +13,7 @@
 #include "platform/Mail.h"
 #include "procedures/LongOperation.h"
 #include "support/FakeAdapter.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/MailComposer.h"
@@ -32,6 +33,7 @@ class UiHarness {
     if (!isLoopback(*options.adapter)) throw std::invalid_argument("UI tests use loopback adapters only");
     delegate = std::make_unique<AppDelegate>(platform.services(), options);
     delegate->setLinkTiming(fastTiming());
+    delegate->setDatabaseBuilder(sharedDatabase());
     delegate->didFinishLaunchingWithOptions();
     outbox = std::make_unique<OutboxMailSender>(platform.services().documents, platform.clock);
     MailComposer::setSender(outbox.get());

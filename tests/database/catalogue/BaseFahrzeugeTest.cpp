@@ -7,6 +7,7 @@
 #include "core/MainDataManager.h"
 #include "core/WorkableModell.h"
 #include "database/catalogue/Catalogue.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace torvex {
@@ -305,7 +306,7 @@ TEST_F(BaseFahrzeugeTest, CarUnderDiagnosisJoinsUnitsOfOneAddress) {
 // build names what was left out.
 TEST(BaseFahrzeugeSkipTest, MissingVariantsAreLeftOutWithOneLogEntry) {
   test::TestPlatform platform;
-  MainDataManager mdm(platform.services(), "127.0.0.1");  // receives the log entries
+  MainDataManager mdm(platform.services(), test::sharedDatabase(), "127.0.0.1");  // receives the log entries
   BuiltCatalogue full("en");
 
   struct Case {
@@ -353,7 +354,7 @@ TEST(BaseFahrzeugeSkipTest, MissingVariantsAreLeftOutWithOneLogEntry) {
 // A category list shorter than the tables need: units of missing categories are not built.
 TEST(BaseFahrzeugeSkipTest, UnitsOfMissingCategoriesAreNotBuilt) {
   test::TestPlatform platform;
-  MainDataManager mdm(platform.services(), "127.0.0.1");
+  MainDataManager mdm(platform.services(), test::sharedDatabase(), "127.0.0.1");
   BuiltCatalogue full("en");
   platform.console.clear();
   RecordStore store;

@@ -6,6 +6,7 @@
 #include "core/MainDataManager.h"
 #include "core/WorkableModell.h"
 #include "database/catalogue/Catalogue.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace torvex {
@@ -134,7 +135,7 @@ TEST_F(DMERefsTest, KeysLeadToTheirVariantsAndMarkThem) {
 
 TEST_F(DMERefsTest, MissingVariantsStoreNothingAndAreLoggedOnce) {
   test::TestPlatform platform;
-  MainDataManager mdm(platform.services(), "127.0.0.1");
+  MainDataManager mdm(platform.services(), test::sharedDatabase(), "127.0.0.1");
   platform.console.clear();
   std::map<int, ECUVariant*> only85{{85, c.variants.at(85)}};
   auto refs = MD_AllDMERefs::initAllDMERefs(only85);
@@ -164,7 +165,7 @@ TEST(CatalogueStartupTest, CentralObjectHoldsTheCatalogueAndRestoresTheChoice) {
   platform.languages = FixedPreferredLanguages({"de"});
   platform.userDefaults.setInteger(kKeyKategorieIndex, 20);
   platform.userDefaults.setInteger(kKeyModellIndex, 11);
-  MainDataManager mdm(platform.services(), "127.0.0.1");
+  MainDataManager mdm(platform.services(), test::sharedDatabase(), "127.0.0.1");
 
   ASSERT_EQ(mdm.allECUKategorien.size(), 18u);
   EXPECT_EQ(mdm.allECUKategorieNamen.front(), "Motorsteuerung");
@@ -197,7 +198,7 @@ TEST(CatalogueStartupTest, CentralObjectHoldsTheCatalogueAndRestoresTheChoice) {
 // the ids it holds, and nothing but ids it lacks is left out.
 TEST(CatalogueVariantLinksTest, OnlyIdsMissingFromTheVariantTableAreLeftOut) {
   test::TestPlatform platform;
-  MainDataManager mdm(platform.services(), "127.0.0.1");
+  MainDataManager mdm(platform.services(), test::sharedDatabase(), "127.0.0.1");
   BuiltCatalogue full("en");
   ASSERT_EQ(mdm.allBaseFahrzeuge.size(), full.baseFahrzeuge.size());
   for (size_t b = 0; b < full.baseFahrzeuge.size(); ++b) {
@@ -221,7 +222,7 @@ TEST(CatalogueVariantLinksTest, OnlyIdsMissingFromTheVariantTableAreLeftOut) {
 // Once the variant table is complete, nothing is left out and no entry is logged.
 TEST(CatalogueVariantLinksTest, CompleteVariantTableLeavesNothingOut) {
   test::TestPlatform platform;
-  MainDataManager mdm(platform.services(), "127.0.0.1");
+  MainDataManager mdm(platform.services(), test::sharedDatabase(), "127.0.0.1");
   if (mdm.allECUVariants.size() < 370) GTEST_SKIP() << "the variant table is not complete yet";
   EXPECT_EQ(test::attachmentsOf(mdm.allBaseFahrzeuge), 1545u);
   EXPECT_EQ(mdm.allDMERefsWithECUVariantObjects.size(), 265u);

@@ -6,6 +6,7 @@
 #include "CatalogueTestSupport.h"
 #include "core/MainDataManager.h"
 #include "database/catalogue/Catalogue.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace torvex {
@@ -160,7 +161,7 @@ TEST_F(FahrzeugModelleTest, FModelAndDS3CompatibilityFollowTheBaseVehicle) {
 
   // The choice of series 0, model 1 also counts as an F model, whatever the model is.
   test::TestPlatform platform;
-  MainDataManager mdm(platform.services(), "127.0.0.1");
+  MainDataManager mdm(platform.services(), test::sharedDatabase(), "127.0.0.1");
   mdm.ausgewahlteFahrzeugKategorieIndex = 0;
   mdm.ausgewahltesFahrzeugModellIndex = 1;
   EXPECT_TRUE(c().modell(5, 1)->isFModel());

@@ -12,6 +12,7 @@
 #include "database/coding/CodingTables.h"
 #include "database/coding/ECUCodings.h"
 #include "platform/LocalizedStrings.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace torvex {
@@ -625,7 +626,7 @@ TEST(CodingDatabaseTexts, EveryCodingKeyHasATextInBothLanguages) {
 
 TEST(CodingDatabaseTexts, CentralObjectKeepsTheDatabase) {
   test::TestPlatform platform;
-  MainDataManager manager(platform.services());
+  MainDataManager manager(platform.services(), test::sharedDatabase());
   ASSERT_EQ(manager.allPossibleECUCodings.size(), 6u);
   const auto* e89 =
       MD_AllECUCodings::getCodableFahrzeugFromTable(manager.allPossibleECUCodings, "E90");

@@ -8,6 +8,7 @@
 
 #include "core/MainDataManager.h"
 #include "database/parameters/ECUParameters.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace torvex {
@@ -109,7 +110,7 @@ TEST_F(ECUParametersTest, IdsAreUniqueCanonicalAndFoundAgain) {
   }
 
   test::TestPlatform platform;
-  MainDataManager mdm(platform.services(), "127.0.0.1");
+  MainDataManager mdm(platform.services(), test::sharedDatabase(), "127.0.0.1");
   ASSERT_EQ(mdm.allECUVariantParameters.size(), 2956u);
   for (int i = 0; i < 2956; ++i)
     ASSERT_EQ(mdm.getECUParameterIndexWithID(std::to_string(std::stoi(row(i).pn))), i);

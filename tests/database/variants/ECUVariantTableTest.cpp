@@ -7,6 +7,7 @@
 
 #include "VariantTestSupport.h"
 #include "core/MainDataManager.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace torvex {
@@ -228,7 +229,7 @@ TEST(ECUVariantTable, ShortParameterTableOrMissingEngineECUsSkipWithoutHarm) {
 
 TEST(ECUVariantTable, SkippedRowsAndLinksAreSummarisedInOneLogEntry) {
   test::TestPlatform platform;
-  auto mdm = std::make_unique<MainDataManager>(platform.services());
+  auto mdm = std::make_unique<MainDataManager>(platform.services(), test::sharedDatabase());
   platform.console.clear();
   RecordStore store;
   std::vector<ECUParameter*> some;

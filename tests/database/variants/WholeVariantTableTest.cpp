@@ -4,6 +4,7 @@
 
 #include "core/MainDataManager.h"
 #include "database/variants/ECUVariants.h"
+#include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 #include "VariantTestSupport.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The whole table as the central object builds it at start-up.
 class VariantTableAtStartUp : public ::testing::Test {
  protected:
-  void SetUp() override { mdm = std::make_unique<MainDataManager>(platform.services(), "127.0.0.1"); }
+  void SetUp() override { mdm = std::make_unique<MainDataManager>(platform.services(), test::sharedDatabase(), "127.0.0.1"); }
   test::TestPlatform platform;
   std::unique_ptr<MainDataManager> mdm;
 };

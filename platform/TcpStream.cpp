@@ -1,4 +1,4 @@
-#include "link/TcpStream.h"
+#include "platform/TcpStream.h"
 
 #include <fcntl.h>
 #include <netdb.h>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "link/NICInfo.h"
+#include "platform/NICInfo.h"
 
 namespace torvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "link/AdapterEndpoint.h"
+#include "platform/AdapterEndpoint.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "link/NICInfo.h"
+#include "platform/NICInfo.h"
 
 #include <arpa/inet.h>
 

@@ -3,17 +3,44 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Bytes.h"
 
+// Reading the adapter's text. The adapter answers in lines of upper-case hex pairs; CR and LF
+// arrive as '#' in a raw answer. Every reader of answers in the program takes its digits, pairs,
+// lines and dumps from here.
 namespace torvex {
 
-// One line of an adapter answer: the characters [start, end).
+// The value of a hex digit (either case), -1 for any other character.
+int hexDigitValue(uint8_t c);
+// Exactly two hex digits as one byte; nothing for anything else.
+std::optional<uint8_t> hexPairValue(std::string_view pair);
+// A line delimiter of an answer: CR, LF or '#'.
+bool isLineDelimiter(uint8_t c);
+
+// The end of the line that starts at from: the first position at or after it that holds a line
+// delimiter, or the end of the data.
+int lineEndFrom(const Bytes& data, int from);
+// The start of the line after the line that ends at end: the run of delimiters that follows
+// position end is stepped over (the position may lie at or past the end of the data).
+int nextLineStartAfter(const Bytes& data, int end);
+
+// One line of an answer: the characters [start, end).
 struct AnswerLine {
   int start = 0;
   int end = 0;
 };
+
+// Byte n of the line, at its start + offset + 3·n: there only when both of its digits are hex
+// digits inside the line and it stands alone between blanks or the line's edges.
+std::optional<uint8_t> answerByteAt(const Bytes& buffer, const AnswerLine& line, int n, int offset = 0);
+
+// The bytes as upper-case hex pairs joined by one blank ("80 12 F1"); none give the empty text.
+std::string hexPairsText(const Bytes& data);
+// Every byte as " <index>: <signed value>><the byte as a Latin-1 character><", for the logs.
+std::string byteDump(const Bytes& data);
 
 // Reads an adapter answer as lines of hex byte pairs, strictly within bounds: the first line is
 // the echo of the request and ends at the first line delimiter (CR, LF or '#'); every following
@@ -46,8 +73,5 @@ class AnswerText {
   bool hasDelimiter_ = false;
   std::vector<AnswerLine> lines_;
 };
-
-bool isLineDelimiter(uint8_t c);
-int hexDigitValue(uint8_t c);
 
 }  // namespace torvex

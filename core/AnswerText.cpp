@@ -1,0 +1,117 @@
+#include "core/AnswerText.h"
+
+#include <cstdio>
+
+#include "core/Scrambler.h"
+
+namespace torvex {
+
+bool isLineDelimiter(uint8_t c) { return c == 0x0D || c == 0x0A || c == '#'; }
+
+int hexDigitValue(uint8_t c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<uint8_t> hexPairValue(std::string_view pair) {
+  if (pair.size() != 2) return std::nullopt;
+  const int hi = hexDigitValue(static_cast<uint8_t>(pair[0]));
+  const int lo = hexDigitValue(static_cast<uint8_t>(pair[1]));
+  if (hi < 0 || lo < 0) return std::nullopt;
+  return static_cast<uint8_t>(hi * 16 + lo);
+}
+
+int lineEndFrom(const Bytes& data, int from) {
+  if (from < 0) return from;
+  int e = from;
+  while (static_cast<size_t>(e) < data.size() && !isLineDelimiter(data[static_cast<size_t>(e)])) ++e;
+  return e;
+}
+
+int nextLineStartAfter(const Bytes& data, int end) {
+  long x = end;
+  while (x + 1 >= 0 && static_cast<size_t>(x + 1) < data.size() &&
+         isLineDelimiter(data[static_cast<size_t>(x + 1)]))
+    ++x;
+  return static_cast<int>(x + 1);
+}
+
+std::string hexPairsText(const Bytes& data) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(data.size() * 3);
+  for (size_t i = 0; i < data.size(); ++i) {
+    if (i) out += ' ';
+    out += digits[data[i] >> 4];
+    out += digits[data[i] & 0x0F];
+  }
+  return out;
+}
+
+std::string byteDump(const Bytes& data) {
+  std::string dump;
+  for (size_t i = 0; i < data.size(); ++i) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, " %zu: %d>", i, static_cast<int>(static_cast<int8_t>(data[i])));
+    dump += buf;
+    dump += utf16ToUtf8(std::u16string(1, static_cast<char16_t>(data[i])));
+    dump += '<';
+  }
+  return dump;
+}
+
+AnswerText::AnswerText(const Bytes& buffer) : buffer_(buffer) {
+  const int len = static_cast<int>(buffer.size());
+  int i = 0;
+  while (i < len && !isLineDelimiter(buffer[i])) ++i;
+  if (i >= len) return;
+  hasDelimiter_ = true;
+  for (;;) {
+    while (i < len && isLineDelimiter(buffer[i])) ++i;
+    if (i >= len) break;
+    AnswerLine line{i, i};
+    while (i < len && !isLineDelimiter(buffer[i])) ++i;
+    line.end = i;
+    lines_.push_back(line);
+  }
+}
+
+std::optional<uint8_t> answerByteAt(const Bytes& buffer, const AnswerLine& line, int n, int offset) {
+  if (n < 0 || offset < 0) return std::nullopt;
+  const long p = static_cast<long>(line.start) + offset + 3L * n;
+  if (p < line.start || p + 1 >= line.end || static_cast<size_t>(line.end) > buffer.size())
+    return std::nullopt;
+  const int hi = hexDigitValue(buffer[static_cast<size_t>(p)]);
+  const int lo = hexDigitValue(buffer[static_cast<size_t>(p + 1)]);
+  if (hi < 0 || lo < 0) return std::nullopt;
+  if (p > line.start && buffer[static_cast<size_t>(p - 1)] != ' ') return std::nullopt;
+  if (p + 2 < line.end && buffer[static_cast<size_t>(p + 2)] != ' ') return std::nullopt;
+  return static_cast<uint8_t>(hi * 16 + lo);
+}
+
+std::optional<uint8_t> AnswerText::byteAt(const AnswerLine& line, int n, int offset) const {
+  return answerByteAt(buffer_, line, n, offset);
+}
+
+std::string AnswerText::text(const AnswerLine& line) const {
+  return std::string(buffer_.begin() + line.start, buffer_.begin() + line.end);
+}
+
+bool AnswerText::isResponsePending(const AnswerLine& line) const {
+  auto negative = byteAt(line, 3);
+  auto code = byteAt(line, 5);
+  return negative && *negative == 0x7F && code && *code == 0x78;
+}
+
+int AnswerText::answerLineIndex() const {
+  if (lines_.empty()) return -1;
+  size_t i = 0;
+  while (i + 1 < lines_.size() && isResponsePending(lines_[i])) ++i;
+  // Pending lines followed only by the prompt: the first one is the answer.
+  if (i > 0 && byteAt(lines_[i], 0) == std::nullopt) return 0;
+  return static_cast<int>(i);
+}
+
+}  // namespace torvex
