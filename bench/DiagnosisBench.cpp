@@ -57,7 +57,7 @@ struct Setup {
     if (!model) return;
     baseName = largest->name;
     mdm->ausgewahltesFahrzeugModell = model;
-    mdm->workableModell = std::make_unique<WorkableModell>(*model);
+    mdm->workableModell = std::make_unique<WorkableModell>(*model, *mdm);
     mdm->workableModell->communicationProtocolToUse = protocol;
     for (auto& k : mdm->workableModell->workableECUKategorien)
       for (auto& u : k->workableECUs) {

@@ -47,7 +47,7 @@ void WorkableModell::writeLineToReportFile(std::FILE* file, const std::string& l
 }
 
 void WorkableModell::createReportFileWithAllIdentifiedFaults(int32_t mode) const {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
+  MainDataManager* mdm = central_;
   if (!mdm) return;
   const PlatformServices& platform = mdm->platform();
   const bool toFile = mode == kReportToFileAndLog;
@@ -58,7 +58,7 @@ void WorkableModell::createReportFileWithAllIdentifiedFaults(int32_t mode) const
 
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle(nullptr, &std::fclose);
   if (toFile) {
-    MainDataManager::writeToFile(kFaultReportFileName, line1);
+    mdm->writeDocument(kFaultReportFileName, line1);
     std::filesystem::path path = mdm->documentPath(kFaultReportFileName);
     std::error_code ec;
     if (!path.empty() && std::filesystem::exists(path, ec)) handle.reset(std::fopen(path.c_str(), "r+b"));

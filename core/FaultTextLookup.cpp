@@ -39,7 +39,7 @@ bool insideTable(const MainDataManager& mdm, int32_t k) {
 }  // namespace
 
 std::optional<std::string> WorkableECU::getPrimaryFehlerTextForFehlerCode(int32_t code) const {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
+  const MainDataManager* mdm = central_;
   ECUVariant* variant = identifiedVariant;
   if (!mdm || !variant) return std::nullopt;
   auto entry = variant->fehlerEintraege.find(code);
@@ -53,7 +53,7 @@ std::optional<std::string> WorkableECU::getPrimaryFehlerTextForFehlerCode(int32_
 
 std::optional<std::vector<std::string>> WorkableECU::getAllSecondaryFehlerTexteForFehlerCode(
     int32_t code) const {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
+  const MainDataManager* mdm = central_;
   if (!mdm) return std::nullopt;
   std::optional<int32_t> own;
   if (ECUVariant* variant = identifiedVariant) {
@@ -86,8 +86,8 @@ std::string WorkableECU::getFehlerTextForDTCFehlerCode(int32_t code) const {
   return text.empty() ? kUnknownDTC : text;
 }
 
-std::string WorkableECU::getOBDFehlerText(int32_t code) {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
+std::string WorkableECU::getOBDFehlerText(int32_t code) const {
+  const MainDataManager* mdm = central_;
   if (!mdm) return kUnknownOBD;
   auto entry = mdm->allOBDFehlerTexte.find(code);
   if (entry == mdm->allOBDFehlerTexte.end()) return kUnknownOBD;

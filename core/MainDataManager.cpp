@@ -95,7 +95,7 @@ void MainDataManager::initSharedPreferenceValues() {
     const auto& modelle = allFahrzeugKategorien[static_cast<size_t>(k)]->fahrzeugModelle;
     if (m >= 0 && static_cast<size_t>(m) < modelle.size()) {
       ausgewahltesFahrzeugModell = modelle[static_cast<size_t>(m)];
-      workableModell = std::make_unique<WorkableModell>(*ausgewahltesFahrzeugModell, allECUKategorien);
+      workableModell = std::make_unique<WorkableModell>(*ausgewahltesFahrzeugModell, *this);
     }
   }
 }

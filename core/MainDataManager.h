@@ -65,8 +65,11 @@ class MainDataManager : public LogSink {
   void logItToParameterLog(const std::string& line);
   // Removes the engine log and shows a notice.
   void deleteEngineParameterLogFile();
-  // Writes the content as the whole file of that name in Documents (failures are ignored).
+  // Writes the content as the whole file of that name in Documents (failures are ignored); the
+  // class operation writes through the central object.
   static void writeToFile(const std::string& fileName, const std::string& content);
+  // The same through this object; answers whether the file was written.
+  bool writeDocument(const std::string& fileName, const std::string& content);
   // Path of a file in the Documents folder (empty for a name that is no plain file name); the
   // mails attach the session log, the engine log and the fault report by these paths.
   std::filesystem::path documentPath(const std::string& fileName) const;

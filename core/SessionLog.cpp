@@ -210,9 +210,11 @@ void MainDataManager::deleteEngineParameterLogFile() {
 }
 
 void MainDataManager::writeToFile(const std::string& fileName, const std::string& content) {
-  MainDataManager* mdm = mainDataManager();
-  if (!mdm) return;
-  replaceFile(mdm->documentPath(fileName), content);
+  if (MainDataManager* mdm = mainDataManager()) mdm->writeDocument(fileName, content);
+}
+
+bool MainDataManager::writeDocument(const std::string& fileName, const std::string& content) {
+  return replaceFile(documentPath(fileName), content);
 }
 
 std::string MainDataManager::newUniqueId() const {

@@ -14,12 +14,6 @@ std::string hexText(const char* format, int a, int b = 0) {
   return buf;
 }
 
-const std::vector<ECUKategorie*>& centralCategories() {
-  static const std::vector<ECUKategorie*> none;
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  return mdm ? mdm->allECUKategorien : none;
-}
-
 }  // namespace
 
 // ---- ECUFehlerCode ----
@@ -45,8 +39,8 @@ std::string ECUFehlerCode::toFehlerString() const {
 
 // ---- WorkableECU ----
 
-WorkableECU::WorkableECU(ECU* ecu, std::recursive_mutex* carLock)
-    : ecuGroup(ecu ? ecu->groupID : 0), carLock_(carLock) {
+WorkableECU::WorkableECU(ECU* ecu, std::recursive_mutex* carLock, const MainDataManager* central)
+    : ecuGroup(ecu ? ecu->groupID : 0), carLock_(carLock), central_(central) {
   if (ecu) theECUs.push_back(ecu);
 }
 
@@ -98,7 +92,11 @@ void WorkableECU::clearFaults() {
 
 // ---- WorkableECUKategorie ----
 
-std::string WorkableECUKategorie::getName() const { return ECUKategorie(nameIndex).getName(); }
+std::string WorkableECUKategorie::getName() const {
+  if (!central_ || nameIndex < 0 || static_cast<size_t>(nameIndex) >= central_->allECUKategorieNamen.size())
+    return {};
+  return central_->allECUKategorieNamen[static_cast<size_t>(nameIndex)];
+}
 
 WorkableECU* WorkableECUKategorie::getWorkableECUwithGroupID(uint8_t groupID) const {
   for (const auto& unit : workableECUs)
@@ -128,27 +126,33 @@ int32_t WorkableECUKategorie::getNumberOfECUsWithValidResponsesInThiskategory() 
 
 // ---- WorkableModell ----
 
-WorkableModell::WorkableModell(const FahrzeugModell& modell)
-    : WorkableModell(modell, centralCategories()) {}
+WorkableModell::WorkableModell(const FahrzeugModell& modell, MainDataManager& central)
+    : WorkableModell(modell, central.allECUKategorien, &central) {}
 
 WorkableModell::WorkableModell(const FahrzeugModell& modell,
                                const std::vector<ECUKategorie*>& allECUKategorien)
-    : name(modell.name) {
+    : WorkableModell(modell, allECUKategorien, nullptr) {}
+
+WorkableModell::WorkableModell(const FahrzeugModell& modell,
+                               const std::vector<ECUKategorie*>& allECUKategorien,
+                               MainDataManager* central)
+    : name(modell.name), central_(central) {
   for (const ECUKategorie* kategorie : modell.getAllPossibleECUKategories()) {
-    auto wk = std::make_unique<WorkableECUKategorie>(kategorie->nameIndex);
+    auto wk = std::make_unique<WorkableECUKategorie>(kategorie->nameIndex, central);
     for (ECU* ecu : kategorie->ecus) {
       // Units of one address are merged within one category record only.
       if (WorkableECU* unit = wk->getWorkableECUwithGroupID(ecu->groupID))
         unit->theECUs.push_back(ecu);
       else
-        wk->workableECUs.push_back(std::make_unique<WorkableECU>(ecu, &mutex_));
+        wk->workableECUs.push_back(std::make_unique<WorkableECU>(ecu, &mutex_, central));
     }
     workableECUKategorien.push_back(std::move(wk));
   }
   // The Other category collects units that answer although the model does not list them.
   if (!allECUKategorien.empty()) {
     otherKategorie_ = allECUKategorien.back();
-    workableECUKategorien.push_back(std::make_unique<WorkableECUKategorie>(otherKategorie_->nameIndex));
+    workableECUKategorien.push_back(
+        std::make_unique<WorkableECUKategorie>(otherKategorie_->nameIndex, central));
   }
 }
 
@@ -250,8 +254,8 @@ void WorkableModell::resetOtherKategorie() {
 
 WorkableECU* WorkableModell::createNewWECUinOtherKategorieWithECUID(int32_t address) {
   std::string unitName;
-  if (MainDataManager* mdm = MainDataManager::mainDataManager())
-    if (ECU* known = mdm->findECUWithIDinAnyBaseFahrzeug(address)) unitName = known->name;
+  if (central_)
+    if (ECU* known = central_->findECUWithIDinAnyBaseFahrzeug(address)) unitName = known->name;
   if (unitName.empty()) unitName = hexText("ECU %02X", address);
 
   std::lock_guard guard(mutex_);
@@ -259,8 +263,8 @@ WorkableECU* WorkableModell::createNewWECUinOtherKategorieWithECUID(int32_t addr
   ECU* ecu = ownRecords_.make<ECU>(unitName, address, const_cast<ECUKategorie*>(otherKategorie_));
   ecu->addECUVariant(ownRecords_.make<ECUVariant>("V" + unitName, address));
   if (workableECUKategorien.empty())
-    workableECUKategorien.push_back(std::make_unique<WorkableECUKategorie>(0));
-  auto unit = std::make_unique<WorkableECU>(ecu, &mutex_);
+    workableECUKategorien.push_back(std::make_unique<WorkableECUKategorie>(0, central_));
+  auto unit = std::make_unique<WorkableECU>(ecu, &mutex_, central_);
   WorkableECU* result = unit.get();
   workableECUKategorien.back()->workableECUs.push_back(std::move(unit));
   return result;

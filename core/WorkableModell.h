@@ -17,6 +17,7 @@ namespace torvex {
 
 class CodableECUCodingIndexVariant;
 class ECUParameter;
+class MainDataManager;
 class WorkableECU;
 
 // Fault types: car-maker faults, and the OBD-II modes the generic faults were read with.
@@ -57,8 +58,10 @@ class ECUFehlerCode {
 // foundFaultCodes or workableECUs while a worker may be running holds that lock.
 class WorkableECU {
  public:
-  // initWithECU: -- carLock is the lock of the car that holds the unit (none for a loose unit).
-  explicit WorkableECU(ECU* ecu, std::recursive_mutex* carLock = nullptr);
+  // initWithECU: -- carLock is the lock of the car that holds the unit (none for a loose unit),
+  // central the object whose database gives the fault texts (none: no texts).
+  explicit WorkableECU(ECU* ecu, std::recursive_mutex* carLock = nullptr,
+                       const MainDataManager* central = nullptr);
 
   int32_t getGroupID() const { return ecuGroup; }
   // "Engine / Motor" at 0x12 and 0x13, else the name of the first ECU, "N/A" without one.
@@ -81,7 +84,7 @@ class WorkableECU {
   // The texts of the code in the other variants of this address (ascending text number).
   std::optional<std::vector<std::string>> getAllSecondaryFehlerTexteForFehlerCode(int32_t code) const;
   // The OBD-II text of the code; "sorry, unknown OBD fault" when the table has none.
-  static std::string getOBDFehlerText(int32_t code);
+  std::string getOBDFehlerText(int32_t code) const;
 
   std::vector<ECU*> theECUs;  // database ECUs of this address in this category; not owned
   uint8_t ecuGroup;
@@ -95,6 +98,7 @@ class WorkableECU {
 
  private:
   std::recursive_mutex* carLock_;
+  const MainDataManager* central_;
   mutable std::recursive_mutex ownLock_;  // for a unit that no car holds
   std::recursive_mutex& lock() const;
 };
@@ -102,7 +106,9 @@ class WorkableECU {
 // One category of the car under diagnosis.
 class WorkableECUKategorie {
  public:
-  explicit WorkableECUKategorie(int32_t nameIndex) : nameIndex(nameIndex) {}  // initWithNameIndex:
+  // initWithNameIndex: -- central holds the category names.
+  WorkableECUKategorie(int32_t nameIndex, const MainDataManager* central = nullptr)
+      : nameIndex(nameIndex), central_(central) {}
 
   // Entry nameIndex of the central object's category names.
   std::string getName() const;
@@ -113,6 +119,9 @@ class WorkableECUKategorie {
 
   int32_t nameIndex;
   std::vector<std::unique_ptr<WorkableECU>> workableECUs;
+
+ private:
+  const MainDataManager* central_;
 };
 
 // The car under diagnosis, built from the chosen model.
@@ -125,9 +134,11 @@ class WorkableECUKategorie {
 // valid until the car is replaced.
 class WorkableModell {
  public:
-  // initWithFahrzeugModell: with the central object's global category list.
-  explicit WorkableModell(const FahrzeugModell& modell);
-  // The same with the global category list given (the last entry names the Other category).
+  // initWithFahrzeugModell: -- the car belongs to the central object, whose global category
+  // list names the Other category (its last entry) and whose database gives names and texts.
+  WorkableModell(const FahrzeugModell& modell, MainDataManager& central);
+  // A car of no central object, built with the global category list given: its structure
+  // only (no category names, fault texts or report).
   WorkableModell(const FahrzeugModell& modell, const std::vector<ECUKategorie*>& allECUKategorien);
   WorkableModell(const WorkableModell&) = delete;
   WorkableModell& operator=(const WorkableModell&) = delete;
@@ -179,10 +190,13 @@ class WorkableModell {
   std::vector<std::unique_ptr<WorkableECUKategorie>> workableECUKategorien;
 
  private:
+  WorkableModell(const FahrzeugModell& modell, const std::vector<ECUKategorie*>& allECUKategorien,
+                 MainDataManager* central);
   template <class F>
   int32_t countUnits(F&& f) const;
 
   mutable std::recursive_mutex mutex_;
+  MainDataManager* central_ = nullptr;
   const ECUKategorie* otherKategorie_ = nullptr;  // the last global category
   RecordStore ownRecords_;                         // ECUs and variants made for the Other category
   std::vector<std::unique_ptr<WorkableECU>> retiredUnits_;

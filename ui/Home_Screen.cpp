@@ -169,7 +169,7 @@ void Home_Screen::verbindungBtnTapped() {
   if (!mdm->ausgewahltesFahrzeugModell && !mdm->allFahrzeugKategorien.empty() &&
       !mdm->allFahrzeugKategorien.front()->fahrzeugModelle.empty()) {
     mdm->ausgewahltesFahrzeugModell = mdm->allFahrzeugKategorien.front()->fahrzeugModelle.front();
-    mdm->workableModell = std::make_unique<WorkableModell>(*mdm->ausgewahltesFahrzeugModell);
+    mdm->workableModell = std::make_unique<WorkableModell>(*mdm->ausgewahltesFahrzeugModell, *mdm);
   }
   updateAllDependingDataOnScreen();
   testConnectionAndIdentifyMotor();

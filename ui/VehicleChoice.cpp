@@ -106,7 +106,7 @@ void Select_FahrzeugModellVC::didSelectRow(int row) {
   MainDataManager& mdm = *xmainDataManager_;
   mdm.resetFahrzeugAuswahlAndIdentifiedMotor();
   mdm.ausgewahltesFahrzeugModell = model;
-  mdm.workableModell = std::make_unique<WorkableModell>(*model);
+  mdm.workableModell = std::make_unique<WorkableModell>(*model, mdm);
   mdm.ausgewahltesFahrzeugModellIndex = row;
   if (model->isDS3Compatible()) {
     if (delegate_) delegate_->select_FahrzeugModellVCDidFinishWithFahrzeugModell(model);

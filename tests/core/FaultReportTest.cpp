@@ -22,7 +22,7 @@ class FaultReportTest : public test::CoreFixture {
     mdm->allECUVariants = {{1, v1}, {2, v2}};
 
     mdm->ausgewahltesFahrzeugModell = modell;
-    mdm->workableModell = std::make_unique<WorkableModell>(*modell);
+    mdm->workableModell = std::make_unique<WorkableModell>(*modell, *mdm);
     mdm->communicationSpeed = 2;
     mdm->setElmVoltage("12.4V");
     mdm->setElmVersion("ELM327 v1.5");

@@ -30,7 +30,7 @@ class FaultTextLookupTest : public test::CoreFixture {
     variant(2, cas, {{0x10, 4}, {0x11, 2}, {0x14, 1}, {0x12, 3}});
     variant(3, cas, {{0x10, 1}, {0x14, 3}});
     variant(4, frm, {{0x15, 3}});
-    car = std::make_unique<WorkableModell>(*modell);
+    car = std::make_unique<WorkableModell>(*modell, *mdm);
   }
 
   std::unique_ptr<MainDataManager> mdm;

@@ -112,7 +112,7 @@ TEST_F(MainDataManagerTest, RestoresAndStoresTheVehicleChoice) {
                 mdm->allFahrzeugKategorien[static_cast<size_t>(*c.series)]
                     ->fahrzeugModelle[static_cast<size_t>(*c.model)]);
       // Same categories as a car built later; the last one is named like the last category.
-      WorkableModell later(*mdm->ausgewahltesFahrzeugModell);
+      WorkableModell later(*mdm->ausgewahltesFahrzeugModell, *mdm);
       ASSERT_EQ(mdm->workableModell->workableECUKategorien.size(), later.workableECUKategorien.size());
       EXPECT_EQ(mdm->workableModell->workableECUKategorien.back()->getName(), "Other");
     }

@@ -18,7 +18,7 @@ std::vector<std::string> unitNames(const WorkableECUKategorie& k) {
 
 TEST_F(WorkableModellTest, CarIsBuiltFromTheModelsCategories) {
   auto mdm = make();
-  WorkableModell car(*modell);
+  WorkableModell car(*modell, *mdm);
   EXPECT_EQ(car.name, "118i");
   EXPECT_EQ(car.communicationProtocolToUse, 8);
   EXPECT_EQ(car.getCommunicationProtocolIDToUse(), 7);
@@ -53,7 +53,7 @@ TEST_F(WorkableModellTest, TheRestoredCarNamesItsOtherCategoryLikeALaterOne) {
   auto mdm = make();
   mdm->initSharedPreferenceValues();
   ASSERT_NE(mdm->workableModell, nullptr);
-  WorkableModell later(*modell);
+  WorkableModell later(*modell, *mdm);
   ASSERT_EQ(mdm->workableModell->workableECUKategorien.size(), later.workableECUKategorien.size());
   EXPECT_EQ(mdm->workableModell->workableECUKategorien.back()->nameIndex, 2);
   EXPECT_EQ(later.workableECUKategorien.back()->getName(), "Other");
@@ -61,7 +61,7 @@ TEST_F(WorkableModellTest, TheRestoredCarNamesItsOtherCategoryLikeALaterOne) {
 
 TEST_F(WorkableModellTest, AnsweringUnitsOutsideTheModelLiveInTheCarOnly) {
   auto mdm = make();
-  WorkableModell car(*modell);
+  WorkableModell car(*modell, *mdm);
   const auto sharedOtherEcus = mdm->allECUKategorien.back()->ecus;
   WorkableECU* unknown = car.createNewWECUinOtherKategorieWithECUID(0x5A);
   WorkableECU* known = car.createNewWECUinOtherKategorieWithECUID(0x60);
@@ -103,7 +103,7 @@ TEST_F(WorkableModellTest, FaultsAreToldApartByCodeAndType) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    WorkableModell car(*modell);
+    WorkableModell car(*modell, *mdm);
     WorkableECU* unit = car.findFirstWorkableECUWithID(0x40);
     for (auto [code, type] : c.stored) unit->addFehlerCode(ECUFehlerCode::initOBDFaultWithCode(code, type, unit));
     platform.console.clear();
@@ -135,7 +135,7 @@ TEST_F(WorkableModellTest, FaultCodesAndTheirDisplay) {
 
 TEST_F(WorkableModellTest, CountersFollowSelectionsAnswersAndFaults) {
   auto mdm = make();
-  WorkableModell car(*modell);
+  WorkableModell car(*modell, *mdm);
   WorkableECU* engineUnit = car.findFirstWorkableECUWithID(0x12);
   WorkableECU* casUnit = car.findFirstWorkableECUWithID(0x40);
   WorkableECU* other = car.createNewWECUinOtherKategorieWithECUID(0x5A);
@@ -174,7 +174,7 @@ TEST_F(WorkableModellTest, ComplexEnginesAreNamedWhole) {
   } cases[] = {{"85", true}, {"300", true}, {"556", true}, {"91", true},
                {"850", false}, {"8", false}, {"", false}, {"30", false}};
   auto mdm = make();
-  WorkableModell car(*modell);
+  WorkableModell car(*modell, *mdm);
   for (const auto& c : cases) {
     EXPECT_EQ(WorkableModell::isComplexEngine(c.name), c.complex) << c.name;
     EXPECT_FALSE(car.isComplexEngineForBTwithCAN(c.name)) << c.name;
@@ -186,7 +186,7 @@ TEST_F(WorkableModellTest, ComplexEnginesAreNamedWhole) {
 
 TEST_F(WorkableModellTest, AWorkerAddingFaultsWhileTheMainThreadCounts) {
   auto mdm = make();
-  WorkableModell car(*modell);
+  WorkableModell car(*modell, *mdm);
   WorkableECU* casUnit = car.findFirstWorkableECUWithID(0x40);
   constexpr int kFaults = 200;
   std::atomic<bool> done{false};

@@ -224,7 +224,7 @@ class CodingFixture : public ::testing::Test, public LinkFixture {
     std::vector<BaseFahrzeug*> bases{base};
     auto* modell = store.make<FahrzeugModell>(baseName + " test", 4, 0, bases, store);
     mdm->ausgewahltesFahrzeugModell = modell;
-    mdm->workableModell = std::make_unique<WorkableModell>(*modell);
+    mdm->workableModell = std::make_unique<WorkableModell>(*modell, *mdm);
     mdm->workableModell->communicationProtocolToUse = protocol;
   }
 

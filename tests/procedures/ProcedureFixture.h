@@ -80,7 +80,7 @@ class ProcedureFixture : public ::testing::Test, public LinkFixture {
   // Chooses the model: a new car under diagnosis with the protocol given.
   WorkableModell& choose(FahrzeugModell* model, int protocol = kProtocolUnknown) {
     mdm->ausgewahltesFahrzeugModell = model;
-    mdm->workableModell = std::make_unique<WorkableModell>(*model, mdm->allECUKategorien);
+    mdm->workableModell = std::make_unique<WorkableModell>(*model, *mdm);
     mdm->workableModell->communicationProtocolToUse = protocol;
     return *mdm->workableModell;
   }

@@ -36,7 +36,7 @@ TEST(HomeScreen, RowTexts) {
   EXPECT_EQ(Home_Screen::faultsText(nullptr), "0");
   EXPECT_EQ(Home_Screen::parameterInfoText(nullptr), "-");
 
-  mdm.workableModell = std::make_unique<WorkableModell>(*mdm.allFahrzeugKategorien[0]->fahrzeugModelle[1]);
+  mdm.workableModell = std::make_unique<WorkableModell>(*mdm.allFahrzeugKategorien[0]->fahrzeugModelle[1], mdm);
   WorkableModell& car = *mdm.workableModell;
   WorkableECU* unit = car.getAnyWorkableECUInGroup(0x12);
   ASSERT_NE(unit, nullptr);
