@@ -95,7 +95,7 @@ void BM_DiagnosisOfTheLargestBaseVehicle(benchmark::State& state) {
   std::atomic<bool> canContinue{true};
   for (auto _ : state) {
     s.mdm->workableModell->clearAllIdentifiedAndStoredFaultsOnlyInWorkableModell();
-    FaultMemoryRuns::performDiagnosis(*s.mdm, progress, canContinue);
+    FaultMemoryRuns::performDiagnosis(ProcedureContext{*s.mdm, s.link}, progress, canContinue);
   }
   state.SetLabel(s.baseName + ", " + std::to_string(s.units) + " units");
   state.counters["units_per_s"] = benchmark::Counter(

@@ -134,7 +134,9 @@ std::optional<ResultFromByteExtraction> CodingECUV::getAndPreserveActualCIFromID
 }
 
 void CodingECUV::getVoltageAndSaveInMainDataManager(InterBT& link) {
-  IdentifyECUV::extractVoltageFromELMResponse(link.getResponseToCommMessage(ProtocolLogic::createCommMessageELM("ATRV", kProtIDDefault)));
+  IdentifyECUV::extractVoltageFromELMResponse(
+      link.mainDataManager(),
+      link.getResponseToCommMessage(ProtocolLogic::createCommMessageELM("ATRV", kProtIDDefault)));
 }
 
 void CodingECUV::getFGAndFAAndLogIt(ProgressSink& progressBar) {

@@ -41,11 +41,12 @@ void forEachUnit(WorkableModell& car, F&& f) {
 
 }  // namespace
 
-void FaultMemoryRuns::performDiagnosis(MainDataManager& mdm, ProgressSink& progress,
+void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, ProgressSink& progress,
                                        const std::atomic<bool>& canContinue) {
   MainDataManager::myLogI(kDiagnosisLog, " -> ");
+  MainDataManager& mdm = context.mdm;
   WorkableModell* car = mdm.workableModell.get();
-  auto link = InterBT::getSingleton();
+  const std::shared_ptr<InterBT>& link = context.link;
   if (!car || !link) {
     MainDataManager::myLogI(kDiagnosisLog, " -> no car or no adapter interface");
     return;
@@ -77,7 +78,8 @@ void FaultMemoryRuns::performDiagnosis(MainDataManager& mdm, ProgressSink& progr
   std::set<int> toDiagnose = selectedSet;
   if (all) {
     message(progress, 20, kMsgDiagnosisUnitAsked, 0);
-    const std::set<int> responding = FehlerLesenECUV::getAllECUsRespondingToFunctionalRequest_BT(P);
+    const std::set<int> responding =
+        FehlerLesenECUV::getAllECUsRespondingToFunctionalRequest_BT(context, P);
     message(progress, 40, kMsgDiagnosisUnitAsked, 0);
     std::vector<int> respondingList(responding.begin(), responding.end());
     std::vector<int> fresh;
@@ -118,12 +120,12 @@ void FaultMemoryRuns::performDiagnosis(MainDataManager& mdm, ProgressSink& progr
       return;
     }
     message(progress, progressPercent(k + 1, T), kMsgDiagnosisUnitAsked, k + 1);
-    if (unit) FehlerLesenECUV::findFaultsForWECU(*unit, P);
+    if (unit) FehlerLesenECUV::findFaultsForWECU(context, *unit, P);
   }
 
   if (mdm.additionalOBDdiagnosis.load()) {
     ProtocolLogic::setCommunicationToMode(*link, kProtocolOBD);
-    FehlerLesenECUV::findOBDfaults();
+    FehlerLesenECUV::findOBDfaults(context);
   }
   if (canContinue.load()) {
     message(progress, 100, kMsgDiagnosisDone, N);
@@ -131,10 +133,11 @@ void FaultMemoryRuns::performDiagnosis(MainDataManager& mdm, ProgressSink& progr
   }
 }
 
-void FaultMemoryRuns::performClearing(MainDataManager& mdm, ProgressSink& progress,
+void FaultMemoryRuns::performClearing(const ProcedureContext& context, ProgressSink& progress,
                                       const std::atomic<bool>& canContinue) {
+  MainDataManager& mdm = context.mdm;
   WorkableModell* car = mdm.workableModell.get();
-  auto link = InterBT::getSingleton();
+  const std::shared_ptr<InterBT>& link = context.link;
   if (!car || !link) {
     MainDataManager::myLogI(kClearingLog, " -> no car or no adapter interface");
     return;
@@ -167,18 +170,18 @@ void FaultMemoryRuns::performClearing(MainDataManager& mdm, ProgressSink& progre
                                               (mdm.additionalOBDdiagnosis.load() ? "YES" : "NO") +
                                               ", clearing: " + std::to_string(k) +
                                               "  ECU: " + display);
-    FehlerLesenECUV::findFaultsForWECU(unit, P);
-    FehlerLesenECUV::findFaultsForWECU(unit, P);
+    FehlerLesenECUV::findFaultsForWECU(context, unit, P);
+    FehlerLesenECUV::findFaultsForWECU(context, unit, P);
     for (int32_t pass = 1; pass <= 4; ++pass) {
       if (!canContinue.load()) return;
       message(progress, progressPercent(10 * k + 2 * pass, T), kMsgClearingStep, k);
-      FehlerLoeschenECUV::clearFaultsForWECU(unit, P);
-      FehlerLesenECUV::findFaultsForWECU(unit, P);
+      FehlerLoeschenECUV::clearFaultsForWECU(context, unit, P);
+      FehlerLesenECUV::findFaultsForWECU(context, unit, P);
     }
   }
   if (mdm.additionalOBDdiagnosis.load() && engineSelected) {
     ProtocolLogic::setCommunicationToMode(*link, kProtocolOBD);
-    FehlerLoeschenECUV::clearOBDFaultsStartingProgressValueAt(10 * N, T, &progress);
+    FehlerLoeschenECUV::clearOBDFaultsStartingProgressValueAt(context, 10 * N, T, &progress);
   }
   if (canContinue.load())
     progress.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgClearingDone));
@@ -189,27 +192,30 @@ void FaultMemoryRuns::performClearing(MainDataManager& mdm, ProgressSink& progre
 namespace {
 
 template <class Loop>
-bool startWorker(const char* name, std::shared_ptr<ProgressSink> progress,
+bool startWorker(const char* name, const ProcedureContext& context,
+                 std::shared_ptr<ProgressSink> progress,
                  std::shared_ptr<std::atomic<bool>> canContinue, Loop loop) {
   if (!progress || !canContinue) return false;
-  return LongOperation::start(name, [progress, canContinue, loop] {
-    if (MainDataManager* mdm = MainDataManager::mainDataManager()) loop(*mdm, *progress, *canContinue);
+  return LongOperation::start(name, [context, progress, canContinue, loop] {
+    loop(context, *progress, *canContinue);
     progress->operationEnded();
   });
 }
 
 }  // namespace
 
-bool FaultMemoryRuns::startDiagnosisWorker(std::shared_ptr<ProgressSink> progress,
+bool FaultMemoryRuns::startDiagnosisWorker(const ProcedureContext& context,
+                                           std::shared_ptr<ProgressSink> progress,
                                            std::shared_ptr<std::atomic<bool>> canContinue) {
-  return startWorker("performDiagnosisThread", std::move(progress), std::move(canContinue),
-                     &FaultMemoryRuns::performDiagnosis);
+  return startWorker("performDiagnosisThread", context, std::move(progress),
+                     std::move(canContinue), &FaultMemoryRuns::performDiagnosis);
 }
 
-bool FaultMemoryRuns::startClearingWorker(std::shared_ptr<ProgressSink> progress,
+bool FaultMemoryRuns::startClearingWorker(const ProcedureContext& context,
+                                          std::shared_ptr<ProgressSink> progress,
                                           std::shared_ptr<std::atomic<bool>> canContinue) {
-  return startWorker("performClearingThread", std::move(progress), std::move(canContinue),
-                     &FaultMemoryRuns::performClearing);
+  return startWorker("performClearingThread", context, std::move(progress),
+                     std::move(canContinue), &FaultMemoryRuns::performClearing);
 }
 
 }  // namespace torvex

@@ -3,9 +3,10 @@
 #include <atomic>
 #include <memory>
 
+#include "procedures/ProcedureContext.h"
+
 namespace torvex {
 
-class MainDataManager;
 class ProgressSink;
 
 // The screen-independent loops of the diagnosis and clearing workers. The screens' workers call
@@ -20,21 +21,23 @@ class FaultMemoryRuns {
   // every unit is selected, the fault read of each address in ascending order (units the
   // model does not list join the Other category), the OBD-II read with the extra OBD setting,
   // then the done message and the fault report in the session log.
-  static void performDiagnosis(MainDataManager& mdm, ProgressSink& progress,
+  static void performDiagnosis(const ProcedureContext& context, ProgressSink& progress,
                                const std::atomic<bool>& canContinueWithDiagnosisOrClearing);
 
   // A clearing of the units selected for clearing: per unit two reads, then four passes of
   // clear and read; the OBD-II clearing with the extra OBD setting when the engine unit is
   // among them; then the done message.
-  static void performClearing(MainDataManager& mdm, ProgressSink& progress,
+  static void performClearing(const ProcedureContext& context, ProgressSink& progress,
                               const std::atomic<bool>& canContinueWithDiagnosisOrClearing);
 
-  // The workers: each runs its loop on a long-operation thread of its own over the central
-  // object and then tells the sink operationEnded(). False (nothing started, nothing told)
+  // The workers: each runs its loop on a long-operation thread of its own with the context it
+  // is handed and then tells the sink operationEnded(). False (nothing started, nothing told)
   // while another long operation is alive.
-  static bool startDiagnosisWorker(std::shared_ptr<ProgressSink> progress,
+  static bool startDiagnosisWorker(const ProcedureContext& context,
+                                   std::shared_ptr<ProgressSink> progress,
                                    std::shared_ptr<std::atomic<bool>> canContinue);
-  static bool startClearingWorker(std::shared_ptr<ProgressSink> progress,
+  static bool startClearingWorker(const ProcedureContext& context,
+                                  std::shared_ptr<ProgressSink> progress,
                                   std::shared_ptr<std::atomic<bool>> canContinue);
 };
 

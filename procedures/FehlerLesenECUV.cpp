@@ -18,15 +18,12 @@ const char* const kFindOBD = "+[FehlerLesenECUV findOBDfaults]";
 const char* const kExtractKWP = "+[FehlerLesenECUV extractAllOBDErrors_KWP:]";
 const char* const kExtractCAN = "+[FehlerLesenECUV extractAllOBDErrors_CAN:]";
 
-bool isFModel() {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  return mdm && mdm->ausgewahltesFahrzeugModell && mdm->ausgewahltesFahrzeugModell->isFModel();
+bool isFModel(const ProcedureContext& context) {
+  const FahrzeugModell* modell = context.mdm.ausgewahltesFahrzeugModell;
+  return modell && modell->isFModel();
 }
 
-WorkableModell* car() {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  return mdm ? mdm->workableModell.get() : nullptr;
-}
+WorkableModell* car(const ProcedureContext& context) { return context.mdm.workableModell.get(); }
 
 // The fault type of an OBD-II mode answer byte; 0 for any other byte.
 int obdFaultType(uint8_t modeByte) {
@@ -40,8 +37,8 @@ int obdFaultType(uint8_t modeByte) {
 
 // The unit that sent an OBD-II answer: the car's first unit at the address, else a new unit in
 // the Other category. Logged with its name.
-WorkableECU* obdUnitFor(int address, const char* logName) {
-  WorkableModell* model = car();
+WorkableECU* obdUnitFor(const ProcedureContext& context, int address, const char* logName) {
+  WorkableModell* model = car(context);
   if (!model) return nullptr;
   std::string name;
   WorkableECU* unit = model->findFirstWorkableECUWithID(address);
@@ -65,8 +62,6 @@ int dataEnd(const AnswerText& text, const AnswerLine& line) {
   return 3 + (*format - 0x80);
 }
 
-std::shared_ptr<InterBT> theLink() { return InterBT::getSingleton(); }
-
 std::optional<CommAnswer> send(const std::shared_ptr<InterBT>& link, const CommMessage& m) {
   if (!link) return std::nullopt;
   return link->getResponseToCommMessage(m);
@@ -75,13 +70,20 @@ std::optional<CommAnswer> send(const std::shared_ptr<InterBT>& link, const CommM
 }  // namespace
 
 bool FehlerLesenECUV::findFaultsForWECU(WorkableECU& wecu, int32_t communicationProtocolToUse) {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (mdm) mdm->logItToDebugProtocol(" FehlerLesenECUV.findFaultsForWECU");
+  return withCurrentContext([&](const ProcedureContext& c) {
+    return findFaultsForWECU(c, wecu, communicationProtocolToUse);
+  });
+}
+
+bool FehlerLesenECUV::findFaultsForWECU(const ProcedureContext& context, WorkableECU& wecu,
+                                        int32_t communicationProtocolToUse) {
+  MainDataManager& mdm = context.mdm;
+  mdm.logItToDebugProtocol(" FehlerLesenECUV.findFaultsForWECU");
   const int address = wecu.getGroupID();
   int attempts = 1;
   if (address == 0x12 || address == 0x13)
     attempts = 15;
-  else if (mdm && mdm->communicationEnhancedDepthFlag.load())
+  else if (mdm.communicationEnhancedDepthFlag.load())
     attempts = 6;
 
   ECUVariant* variant = wecu.identifiedVariant;
@@ -94,36 +96,46 @@ bool FehlerLesenECUV::findFaultsForWECU(WorkableECU& wecu, int32_t communication
   MainDataManager::myLogI(kFindFaults,
                           " -> ECU-INFO ID=" + hexByteText(address) + " >" + wecu.getName() + "<");
 
-  const bool fModel = isFModel();
+  const bool fModel = isFModel(context);
   const int group = variant ? variant->getGroupID() : -1;
   int logic = kLogicReadFaultsKWP;
   std::string label = "DS3 E-GRP=" + hexByteText(group);
   if (fModel) {
     label = "DS3 F-GRP=" + hexByteText(group);
-    send(theLink(), createCommMessageUSB(address, MSG_ID_READ_F150, 0, 1,
-                                        communicationProtocolToUse));
+    send(context.link, createCommMessageUSB(address, MSG_ID_READ_F150, 0, 1,
+                                            communicationProtocolToUse));
     logic = kLogicReadFaultsUDS;
   }
   MainDataManager::myLogI(kFindFaults, " getFaultFor:  >" + label + "<");
   if (logic == kLogicReadFaultsUDS) {
-    if (readFaultWithLogicID(kLogicReadFaultsUDS, wecu, communicationProtocolToUse, address,
-                             attempts))
+    if (readFaultWithLogicID(context, kLogicReadFaultsUDS, wecu, communicationProtocolToUse,
+                             address, attempts))
       return true;
   }
-  return readFaultWithLogicID(kLogicReadFaultsKWP, wecu, communicationProtocolToUse, address,
-                              attempts);
+  return readFaultWithLogicID(context, kLogicReadFaultsKWP, wecu, communicationProtocolToUse,
+                              address, attempts);
 }
 
 bool FehlerLesenECUV::readFaultWithLogicID(int32_t logicID, WorkableECU& wecu, int32_t commProt,
                                            int32_t ecuID, int32_t counterForRepeatedRetry) {
-  if (logicID == kLogicReadFaultsUDS) return readUDS(wecu, commProt, ecuID);
-  if (logicID == kLogicReadFaultsKWP) return readKWP(wecu, commProt, ecuID, counterForRepeatedRetry);
+  return withCurrentContext([&](const ProcedureContext& c) {
+    return readFaultWithLogicID(c, logicID, wecu, commProt, ecuID, counterForRepeatedRetry);
+  });
+}
+
+bool FehlerLesenECUV::readFaultWithLogicID(const ProcedureContext& context, int32_t logicID,
+                                           WorkableECU& wecu, int32_t commProt, int32_t ecuID,
+                                           int32_t counterForRepeatedRetry) {
+  if (logicID == kLogicReadFaultsUDS) return readUDS(context, wecu, commProt, ecuID);
+  if (logicID == kLogicReadFaultsKWP)
+    return readKWP(context, wecu, commProt, ecuID, counterForRepeatedRetry);
   return false;
 }
 
-bool FehlerLesenECUV::readUDS(WorkableECU& wecu, int32_t commProt, int32_t ecuID) {
-  auto answer = send(theLink(), createCommMessageUSB(wecu.getGroupID(), MSG_ID_READ_DTC_UDS, 0,
-                                                     1, commProt));
+bool FehlerLesenECUV::readUDS(const ProcedureContext& context, WorkableECU& wecu, int32_t commProt,
+                              int32_t ecuID) {
+  auto answer = send(context.link, createCommMessageUSB(wecu.getGroupID(), MSG_ID_READ_DTC_UDS,
+                                                        0, 1, commProt));
   if (!answer) return false;
   answer->responseType = kResponseNotYetAsked;
   AnswerText text(answer->buffer);
@@ -147,13 +159,13 @@ bool FehlerLesenECUV::readUDS(WorkableECU& wecu, int32_t commProt, int32_t ecuID
   return true;
 }
 
-bool FehlerLesenECUV::readKWP(WorkableECU& wecu, int32_t commProt, int32_t ecuID,
-                              int32_t attempts) {
+bool FehlerLesenECUV::readKWP(const ProcedureContext& context, WorkableECU& wecu,
+                              int32_t commProt, int32_t ecuID, int32_t attempts) {
   const CommMessage request =
       createCommMessageUSB(wecu.getGroupID(), MSG_ID_READ_DTC_KWP, 0, 1, commProt);
   bool positive = false;
   for (int attempt = 0; attempt < attempts; ++attempt) {
-    auto answer = send(theLink(), request);
+    auto answer = send(context.link, request);
     if (!answer) return false;
     answer->responseType = kResponseNotYetAsked;
     AnswerText text(answer->buffer);
@@ -164,7 +176,7 @@ bool FehlerLesenECUV::readKWP(WorkableECU& wecu, int32_t commProt, int32_t ecuID
       WorkableECU* unit = nullptr;
       if (*sender == (ecuID & 0xFF)) {
         unit = &wecu;
-      } else if (WorkableModell* model = car()) {
+      } else if (WorkableModell* model = car(context)) {
         unit = model->findFirstWorkableECUWithID(*sender);
       }
       auto service = text.byteAt(line, 3);
@@ -193,9 +205,15 @@ bool FehlerLesenECUV::readKWP(WorkableECU& wecu, int32_t commProt, int32_t ecuID
 }
 
 std::set<int> FehlerLesenECUV::getAllECUsRespondingToFunctionalRequest_BT(int32_t protocol) {
-  auto link = theLink();
-  if (!link) return {};
-  return link->x_getAllECUIDsThatRespondToFunctionalRequest(protocol);
+  return withCurrentContext([&](const ProcedureContext& c) {
+    return getAllECUsRespondingToFunctionalRequest_BT(c, protocol);
+  });
+}
+
+std::set<int> FehlerLesenECUV::getAllECUsRespondingToFunctionalRequest_BT(
+    const ProcedureContext& context, int32_t protocol) {
+  if (!context.link) return {};
+  return context.link->x_getAllECUIDsThatRespondToFunctionalRequest(protocol);
 }
 
 void FehlerLesenECUV::addFaultCodeToWECU(WorkableECU* wecu, uint8_t byteHighest,
@@ -217,27 +235,46 @@ void FehlerLesenECUV::addOBDFaultCodeToWECU(WorkableECU* wecu, int32_t fehlerCod
 }
 
 void FehlerLesenECUV::findOBDfaults() {
-  auto link = theLink();
+  withCurrentContext([](const ProcedureContext& c) { findOBDfaults(c); });
+}
+
+void FehlerLesenECUV::findOBDfaults(const ProcedureContext& context) {
   MainDataManager::myLogI(kFindOBD, " -> findOBDfaults");
   static const char* const kCommands[] = {"0100", "0120", "0101", "03", "03", "07",
                                           "07",   "0A",   "0A",   "0100", "0100"};
   for (const char* c : kCommands) {
-    auto answer = send(link, createCommMessageELM(c));
+    auto answer = send(context.link, createCommMessageELM(c));
     const std::string command = c;
-    if (command == "03" || command == "07" || command == "0A") extractAllOBDErrors(std::move(answer));
+    if (command == "03" || command == "07" || command == "0A")
+      extractAllOBDErrors(context, std::move(answer));
   }
 }
 
 void FehlerLesenECUV::extractAllOBDErrors(std::optional<CommAnswer> answer) {
+  withCurrentContext([&](const ProcedureContext& c) {
+    extractAllOBDErrors(c, std::move(answer));
+  });
+}
+
+void FehlerLesenECUV::extractAllOBDErrors(const ProcedureContext& context,
+                                          std::optional<CommAnswer> answer) {
   if (!answer) return;
-  WorkableModell* model = car();
+  WorkableModell* model = car(context);
   if (model && model->communicationProtocolToUse.load() == kProtocolKLine)
-    extractAllOBDErrors_KWP(*answer);
+    extractAllOBDErrors_KWP(context, *answer);
   else
-    extractAllOBDErrors_CAN(*answer);
+    extractAllOBDErrors_CAN(context, *answer);
 }
 
 void FehlerLesenECUV::extractAllOBDErrors_KWP(CommAnswer& answer) {
+  withCurrentContext([&](const ProcedureContext& c) { extractAllOBDErrors_KWP(c, answer); });
+}
+
+void FehlerLesenECUV::extractAllOBDErrors_CAN(CommAnswer& answer) {
+  withCurrentContext([&](const ProcedureContext& c) { extractAllOBDErrors_CAN(c, answer); });
+}
+
+void FehlerLesenECUV::extractAllOBDErrors_KWP(const ProcedureContext& context, CommAnswer& answer) {
   if (answer.buffer.size() < 37) return;
   AnswerText text(answer.buffer);
   for (const AnswerLine& line : text.lines()) {
@@ -247,7 +284,7 @@ void FehlerLesenECUV::extractAllOBDErrors_KWP(CommAnswer& answer) {
     // negative answers and lines cut short name no unit.
     const int type = mode ? obdFaultType(*mode) : 0;
     if (!sender || type == 0) continue;
-    WorkableECU* unit = obdUnitFor(*sender, kExtractKWP);
+    WorkableECU* unit = obdUnitFor(context, *sender, kExtractKWP);
     answer.responseType = kResponseValidAnswer;
     if (!unit) continue;
     unit->responseType = kResponseValidAnswer;
@@ -261,7 +298,7 @@ void FehlerLesenECUV::extractAllOBDErrors_KWP(CommAnswer& answer) {
   }
 }
 
-void FehlerLesenECUV::extractAllOBDErrors_CAN(CommAnswer& answer) {
+void FehlerLesenECUV::extractAllOBDErrors_CAN(const ProcedureContext& context, CommAnswer& answer) {
   if (answer.buffer.size() <= 15) return;
   AnswerText text(answer.buffer);
 
@@ -341,7 +378,7 @@ void FehlerLesenECUV::extractAllOBDErrors_CAN(CommAnswer& answer) {
     if (m.payload.empty()) continue;
     const int type = obdFaultType(m.payload[0]);
     if (type == 0) continue;
-    WorkableECU* unit = obdUnitFor(m.address, kExtractCAN);
+    WorkableECU* unit = obdUnitFor(context, m.address, kExtractCAN);
     answer.responseType = kResponseValidAnswer;
     if (!unit) continue;
     unit->responseType = kResponseValidAnswer;

@@ -15,11 +15,17 @@ void send(const std::shared_ptr<InterBT>& link, const CommMessage& m) {
 }  // namespace
 
 bool FehlerLoeschenECUV::clearFaultsForWECU(WorkableECU& wecu, int32_t communicationProtocolToUse) {
+  return withCurrentContext([&](const ProcedureContext& c) {
+    return clearFaultsForWECU(c, wecu, communicationProtocolToUse);
+  });
+}
+
+bool FehlerLoeschenECUV::clearFaultsForWECU(const ProcedureContext& context, WorkableECU& wecu,
+                                            int32_t communicationProtocolToUse) {
   MainDataManager::myLogI("FehlerLoeschenECUV", " -> clearFaultsForWECU");
-  auto link = InterBT::getSingleton();
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  const bool fModel =
-      mdm && mdm->ausgewahltesFahrzeugModell && mdm->ausgewahltesFahrzeugModell->isFModel();
+  const std::shared_ptr<InterBT>& link = context.link;
+  const FahrzeugModell* modell = context.mdm.ausgewahltesFahrzeugModell;
+  const bool fModel = modell && modell->isFModel();
   const int logic = fModel ? 152 : 151;
   MainDataManager::myLogI("FehlerLoeschenECUV", " logicIDToClear: " + std::to_string(logic));
   const int address = wecu.getGroupID();
@@ -31,10 +37,17 @@ bool FehlerLoeschenECUV::clearFaultsForWECU(WorkableECU& wecu, int32_t communica
 
 bool FehlerLoeschenECUV::clearOBDFaultsStartingProgressValueAt(int32_t s, int32_t t,
                                                               ProgressSink* progress) {
-  auto link = InterBT::getSingleton();
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  const bool kLine = mdm && mdm->workableModell &&
-                     mdm->workableModell->communicationProtocolToUse.load() == kProtocolKLine;
+  return withCurrentContext([&](const ProcedureContext& c) {
+    return clearOBDFaultsStartingProgressValueAt(c, s, t, progress);
+  });
+}
+
+bool FehlerLoeschenECUV::clearOBDFaultsStartingProgressValueAt(const ProcedureContext& context,
+                                                              int32_t s, int32_t t,
+                                                              ProgressSink* progress) {
+  const std::shared_ptr<InterBT>& link = context.link;
+  const WorkableModell* car = context.mdm.workableModell.get();
+  const bool kLine = car && car->communicationProtocolToUse.load() == kProtocolKLine;
   MainDataManager::myLogI(
       "+[FehlerLoeschenECUV clearOBDFaultsStartingProgressValueAt:ofTotalMessagesToSend:]",
       std::string(" -> findOBDfaults using: ") + (kLine ? "KWP" : "CAN"));

@@ -105,8 +105,8 @@ void IdentifyECUV::resetAdapterAndReadItsInfo() {
   command("ATH1");
   command("ATL0");
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
-  extractAnswerToATIFromELMResponse(command("ATI"));
-  extractVoltageFromELMResponse(command("ATRV"));
+  extractAnswerToATIFromELMResponse(mdm_, command("ATI"));
+  extractVoltageFromELMResponse(mdm_, command("ATRV"));
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
 }
 
@@ -131,7 +131,7 @@ void IdentifyECUV::getCommunicationProtocolToUseAndOtherInfo() {
       }
     }
   }
-  if (protocol_ == kProtocolCAN) extractAnswerToCEAFromELMResponse(command("AT CEA 12"));
+  if (protocol_ == kProtocolCAN) extractAnswerToCEAFromELMResponse(mdm_, command("AT CEA 12"));
   mdm_.lastUsedCommunicationMode = kProtocolUnknown;
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
   MainDataManager::myLogI(name, std::string("Communication: ") + protocolName(protocol_));
@@ -141,7 +141,7 @@ void IdentifyECUV::getCommunicationProtocolAlternativeToUseAndOtherInfo() {
   MainDataManager::myLogI("getCommunicationProtocolAlternativeToUseAndOtherInfo", "->");
   resetAdapterAndReadItsInfo();
   setProtocol(kProtocolCAN);
-  extractAnswerToCEAFromELMResponse(command("AT CEA 12"));
+  extractAnswerToCEAFromELMResponse(mdm_, command("AT CEA 12"));
   mdm_.lastUsedCommunicationMode = kProtocolUnknown;
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
   MainDataManager::myLogI("getCommunicationProtocolToUseAndOtherInfo", "Communication: CAN");
@@ -209,7 +209,7 @@ ECUVariant* IdentifyECUV::identifyECUVariantInBTMode(WorkableECU* wecu) {
     setProtocol(kProtocolKLine);
   }
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
-  extractVoltageFromELMResponse(command("ATRV"));
+  extractVoltageFromELMResponse(mdm_, command("ATRV"));
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
   requestCounter_ = 0;
   if (link_) ProtocolLogic::setCommunicationToMode(*link_, protocol_);
@@ -234,7 +234,7 @@ ECUVariant* IdentifyECUV::identifyECUVariantInBTMode(WorkableECU* wecu) {
     if (tryTelegram(MSG_ID_READ_DTC_KWP)) break;
   }
 
-  if (ECUVariant* found = searchECUVariantInNew(id, "")) {
+  if (ECUVariant* found = searchECUVariantInNew(mdm_, id, "")) {
     MainDataManager::myLogI("IdentifyECUV", "identifyECUVariant identified NEW:  " + found->name);
     wecu->identifiedVariant = found;
     return found;
@@ -250,14 +250,14 @@ void IdentifyECUV::checkCANCommunication() {
   const bool fModel = isFModel();
   command("ATZ");
   command("AT@1");
-  extractAnswerToATIFromELMResponse(command("ATI"));
-  extractVoltageFromELMResponse(command("ATRV"));
+  extractAnswerToATIFromELMResponse(mdm_, command("ATI"));
+  extractVoltageFromELMResponse(mdm_, command("ATRV"));
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
   for (const char* c : {"AT PB E1 01", "AT CRA 612", "ATSH6F1", "AT FC SH 6F1"}) command(c);
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
   command("AT FC SD 12 30 0F 02");
   command("AT FC SM1");
-  extractAnswerToCEAFromELMResponse(command("AT CEA 12"));
+  extractAnswerToCEAFromELMResponse(mdm_, command("AT CEA 12"));
   command("AT CM600");
   command("AT CF600");
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
@@ -328,16 +328,26 @@ std::string IdentifyECUV::extractVariantenAndDiagIndexFromDS3BT(
 ECUVariant* IdentifyECUV::searchECUVariantInNew(const std::string& variantId,
                                                 const std::string& diag_index) {
   MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!mdm || variantId.empty()) return nullptr;
-  auto it = mdm->allDMERefsWithECUVariantObjects.find("08" + variantId + diag_index);
-  if (it == mdm->allDMERefsWithECUVariantObjects.end() || !it->second || !it->second->isNew)
+  return mdm ? searchECUVariantInNew(*mdm, variantId, diag_index) : nullptr;
+}
+
+ECUVariant* IdentifyECUV::searchECUVariantInNew(const MainDataManager& mdm,
+                                                const std::string& variantId,
+                                                const std::string& diag_index) {
+  if (variantId.empty()) return nullptr;
+  auto it = mdm.allDMERefsWithECUVariantObjects.find("08" + variantId + diag_index);
+  if (it == mdm.allDMERefsWithECUVariantObjects.end() || !it->second || !it->second->isNew)
     return nullptr;
   return it->second;
 }
 
 void IdentifyECUV::extractAnswerToATIFromELMResponse(const std::optional<CommAnswer>& answer) {
+  if (MainDataManager* mdm = MainDataManager::mainDataManager()) extractAnswerToATIFromELMResponse(*mdm, answer);
+}
+
+void IdentifyECUV::extractAnswerToATIFromELMResponse(MainDataManager& mdm,
+                                  const std::optional<CommAnswer>& answer) {
   const char* name = "extractAnswerToATIFromELMResponse";
-  MainDataManager* mdm = MainDataManager::mainDataManager();
   if (!answer) {
     MainDataManager::myLogI(name, "tmpCommAnswer == nil");
     return;
@@ -350,13 +360,17 @@ void IdentifyECUV::extractAnswerToATIFromELMResponse(const std::optional<CommAns
     while (end < text.size() && !isLineDelimiter(static_cast<uint8_t>(text[end]))) ++end;
     version = text.substr(e, end - e);
   }
-  if (mdm) mdm->setElmVersion(version);
+  mdm.setElmVersion(version);
   MainDataManager::myLogI(name, " >" + version + "<");
 }
 
 void IdentifyECUV::extractVoltageFromELMResponse(const std::optional<CommAnswer>& answer) {
+  if (MainDataManager* mdm = MainDataManager::mainDataManager()) extractVoltageFromELMResponse(*mdm, answer);
+}
+
+void IdentifyECUV::extractVoltageFromELMResponse(MainDataManager& mdm,
+                                  const std::optional<CommAnswer>& answer) {
   const char* name = "extractVoltageFromELMResponse";
-  MainDataManager* mdm = MainDataManager::mainDataManager();
   if (!answer) {
     MainDataManager::myLogI(name, "extractVoltageFromELMResponse: >NO VOLTAGE FOUND, NULL!<");
     return;
@@ -374,19 +388,23 @@ void IdentifyECUV::extractVoltageFromELMResponse(const std::optional<CommAnswer>
     if (from + 5 > text.size()) from = text.size() - 5;
     voltage = text.substr(from, 5);
   }
-  if (mdm) mdm->setElmVoltage(voltage);
+  mdm.setElmVoltage(voltage);
   MainDataManager::myLogI(name, " >" + voltage + "<");
 }
 
 void IdentifyECUV::extractAnswerToCEAFromELMResponse(const std::optional<CommAnswer>& answer) {
+  if (MainDataManager* mdm = MainDataManager::mainDataManager()) extractAnswerToCEAFromELMResponse(*mdm, answer);
+}
+
+void IdentifyECUV::extractAnswerToCEAFromELMResponse(MainDataManager& mdm,
+                                  const std::optional<CommAnswer>& answer) {
   const char* name = "extractAnswerToCEAFromELMResponse";
-  MainDataManager* mdm = MainDataManager::mainDataManager();
   if (!answer) {
     MainDataManager::myLogI(name, "tmpCommAnswer == nil");
     return;
   }
   const bool ok = answer->text().find("OK") != std::string::npos;
-  if (mdm) mdm->supportsEA = ok ? 1 : 2;
+  mdm.supportsEA = ok ? 1 : 2;
   MainDataManager::myLogI(name, ok ? " >OK<" : " >NOT OK<");
 }
 
@@ -396,12 +414,13 @@ int IdentifyECUV::findStartIndex(const Bytes& data, const Bytes& searchPattern) 
   return it == data.end() ? -1 : static_cast<int>(it - data.begin());
 }
 
-EngineIdentification::EngineIdentification(std::shared_ptr<ConnectionTestProgressSink> progress,
+EngineIdentification::EngineIdentification(std::shared_ptr<InterBT> link,
+                                           std::shared_ptr<ConnectionTestProgressSink> progress,
                                            std::shared_ptr<AdapterClassSource> adapterClass)
-    : progress_(std::move(progress)), adapterClass_(std::move(adapterClass)) {}
+    : link_(link), progress_(std::move(progress)), adapterClass_(std::move(adapterClass)) {}
 
 void EngineIdentification::identifyMotor() {
-  auto link = InterBT::getSingleton();
+  auto link = link_.lock();
   if (link) {
     auto run = std::make_shared<IdentifyECUV>(link, progress_, adapterClass_);
     if (IdentifyECUV::identifyMotor(run)) return;

@@ -61,9 +61,19 @@ class IdentifyECUV {
   // The accepted variant for the id (key "08" + id + diagIndex), or none.
   static ECUVariant* searchECUVariantInNew(const std::string& variantId,
                                            const std::string& diag_index);
+  static ECUVariant* searchECUVariantInNew(const MainDataManager& mdm, const std::string& variantId,
+                                           const std::string& diag_index);
+  // The adapter's version, the battery voltage and the adapter's "AT CEA 12" support, stored
+  // in the central object given (without one, the process's).
   static void extractAnswerToATIFromELMResponse(const std::optional<CommAnswer>& answer);
+  static void extractAnswerToATIFromELMResponse(MainDataManager& mdm,
+                                                const std::optional<CommAnswer>& answer);
   static void extractVoltageFromELMResponse(const std::optional<CommAnswer>& answer);
+  static void extractVoltageFromELMResponse(MainDataManager& mdm,
+                                            const std::optional<CommAnswer>& answer);
   static void extractAnswerToCEAFromELMResponse(const std::optional<CommAnswer>& answer);
+  static void extractAnswerToCEAFromELMResponse(MainDataManager& mdm,
+                                                const std::optional<CommAnswer>& answer);
   // The first index at which the pattern occurs in the data, -1 when it does not.
   static int findStartIndex(const Bytes& data, const Bytes& searchPattern);
 
@@ -85,14 +95,17 @@ class IdentifyECUV {
 };
 
 // The link's hook: starts engine identification on a worker after a passed connection check,
-// with the connection-test dialog's sink and the home screen's adapter class.
+// over the link that ran the check, with the connection-test dialog's sink and the home
+// screen's adapter class.
 class EngineIdentification : public EngineIdentificationStarter {
  public:
-  EngineIdentification(std::shared_ptr<ConnectionTestProgressSink> progress,
+  EngineIdentification(std::shared_ptr<InterBT> link,
+                       std::shared_ptr<ConnectionTestProgressSink> progress,
                        std::shared_ptr<AdapterClassSource> adapterClass);
   void identifyMotor() override;
 
  private:
+  std::weak_ptr<InterBT> link_;  // the link holds its hooks: no cycle
   std::shared_ptr<ConnectionTestProgressSink> progress_;
   std::shared_ptr<AdapterClassSource> adapterClass_;
 };

@@ -8,6 +8,7 @@
 #include "core/VariantRecords.h"
 #include "link/InterBT.h"
 #include "core/AnswerText.h"
+#include "procedures/ProcedureContext.h"
 
 namespace torvex {
 
@@ -52,111 +53,19 @@ std::optional<CommAnswer> send(const std::shared_ptr<InterBT>& link, const CommM
   return link->getResponseToCommMessage(m);
 }
 
-}  // namespace
-
-void ParameterAbfragen::initParameterAbfragen() {
-  ModuleState& s = state();
-  std::lock_guard guard(s.mutex);
-  s.parametersInScreenPositions.fill(nullptr);
-}
-
-void ParameterAbfragen::startMonitoringRun() {
-  ModuleState& s = state();
-  std::lock_guard guard(s.mutex);
-  s.parametersInScreenPositions.fill(nullptr);
-  s.lastRequestMessage.reset();
-  s.lastResponse.reset();
-}
-
-std::optional<CommMessage> ParameterAbfragen::lastRequestMessage() {
-  std::lock_guard guard(state().mutex);
-  return state().lastRequestMessage;
-}
-
-std::optional<CommAnswer> ParameterAbfragen::lastResponse() {
-  std::lock_guard guard(state().mutex);
-  return state().lastResponse;
-}
-
-ResultFromParameterAbfrage ParameterAbfragen::getResultFromParameterAbfrage(
-    const MonitoringSelection& selection, const ECUParameter& p, int a, int c) {
-  const bool mwb = p.isMWBParameterOnlyForMultiframe();
-  const CommMessage request =
-      mwb ? createMWBRequestMessage(selection, c) : createParameterRequestMessage(p, c);
-  const size_t position = a >= 0 && a < 6 ? static_cast<size_t>(a) : 0;
-  ModuleState& s = state();
-  std::optional<CommAnswer> answer;
-  bool reused = false;
-  {
-    std::lock_guard guard(s.mutex);
-    if (s.lastResponse && s.parametersInScreenPositions[position] != &p &&
-        s.lastRequestMessage && request.hasEqualMsg(&*s.lastRequestMessage)) {
-      s.parametersInScreenPositions[position] = &p;
-      answer = s.lastResponse;
-      reused = true;
-    }
-  }
-  if (!reused) {
-    auto link = InterBT::getSingleton();
-    if (mwb) {
-      send(link, createCommMessageUSB(kEngineAddress, MSG_ID_MWB_PREPARE, kParameterTag, 1, c));
-      send(link, createCommMessageUSB(kEngineAddress, MSG_ID_MWB_CLEAR, kParameterTag, 1, c));
-      send(link, request);
-      answer = send(link, createCommMessageUSB(kEngineAddress, MSG_ID_MWB_READ, kParameterTag, 1, c));
-    } else {
-      answer = send(link, request);
-    }
-    std::lock_guard guard(s.mutex);
-    s.lastRequestMessage = request;
-    s.lastResponse = answer;
-    s.parametersInScreenPositions.fill(nullptr);
-    s.parametersInScreenPositions[position] = &p;
-  }
-  return mwb ? extractParameterValueForMWB(answer, p, selection) : extractParameterValue(answer, p);
-}
-
-CommMessage ParameterAbfragen::createParameterRequestMessage(const ECUParameter& parameter,
-                                                             int c) {
-  const std::string& msg = parameter.msg;
-  const size_t count = msg.size() / 2;
-  int protID = c;
-  Bytes buffer;
-  if (parameter.adrLen == 0) {
-    for (size_t i = 0; i < count; ++i) buffer.push_back(pairAt(msg, 2 * i));
-    buffer.push_back(0);  // the checksum slot
-    const uint8_t first = buffer.front();
-    if (count > 0 && first == 0x12)
-      protID = 2;
-    else if (count > 0 && first == 0xB8)
-      protID = 4;
-    if (protID != 2 && protID != 4)
-      buffer.back() = computeKWPCS_startIndex_endIndex(buffer, 0, static_cast<int>(buffer.size()) - 1);
-  } else if (parameter.msgIsInDS2Format()) {
-    buffer.assign(count, 0);
-    const size_t addressChars = 2u * parameter.adrLen;
-    std::string t = "8";
-    if (msg.size() > 7) t += msg[7];
-    t += "12F1";
-    if (msg.size() > 8) t += msg.substr(8, addressChars);
-    size_t at = 0;
-    // The text, then the address's two bytes, all before the checksum slot.
-    for (size_t i = 0; 2 * i + 2 <= t.size() && at + 1 < count; ++i)
-      buffer[at++] = pairAt(t, 2 * i);
-    if (at + 1 < count) buffer[at++] = static_cast<uint8_t>((parameter.adr >> 8) & 0xFF);
-    if (at + 1 < count) buffer[at++] = static_cast<uint8_t>(parameter.adr & 0xFF);
-    if (count > 0) buffer.back() = computeKWPCS_startIndex_endIndex(buffer, 0, static_cast<int>(count) - 1);
-  } else {
-    MainDataManager::myLogI("createParameterRequestMessage",
-                            "error creating message, expected DS2 telegram as base but did not get it");
-    buffer.assign(count, 0);
-  }
-  return CommMessage(std::move(buffer), protID, kEngineAddress, MSG_ID_PARAMETER_REQUEST,
-                     kParameterTag, 1, c);
-}
-
-ResultFromMWBForIndexOrMWBcommMessage ParameterAbfragen::createMWBRequestMessageOrGetIndexForResult(
-    bool positionFlag, const MonitoringSelection& selected, const ECUParameter* wanted, int c) {
+// The parameter table of the process's central object (empty without one).
+using ParameterTable = std::vector<ECUParameter*>;
+const ParameterTable& processTable() {
+  static const ParameterTable none;
   MainDataManager* mdm = MainDataManager::mainDataManager();
+  return mdm ? mdm->allECUVariantParameters : none;
+}
+
+// The dynamic record of the selection: its definition telegram, or the position of the wanted
+// parameter's first byte in it. The selection's indexes point into the table.
+ResultFromMWBForIndexOrMWBcommMessage mwbRecord(const ParameterTable& table, bool positionFlag,
+                                                const MonitoringSelection& selected,
+                                                const ECUParameter* wanted, int c) {
   Bytes buffer{0xA6, 0x12, 0xF1, 0x2C, 0xF0};
   int counter = 1;
   ResultFromMWBForIndexOrMWBcommMessage result;
@@ -167,10 +76,9 @@ ResultFromMWBForIndexOrMWBcommMessage ParameterAbfragen::createMWBRequestMessage
     int size = 1;
     std::pair<uint8_t, uint8_t> id{0x58, 0x0C};
     const ECUParameter* q = nullptr;
-    if (k >= 0 && mdm && static_cast<size_t>(k) < mdm->allECUVariantParameters.size())
-      q = mdm->allECUVariantParameters[static_cast<size_t>(k)];
+    if (k >= 0 && static_cast<size_t>(k) < table.size()) q = table[static_cast<size_t>(k)];
     if (q) {
-      size = numberOfBytesForDataType(q->dType);
+      size = ProtocolLogic::numberOfBytesForDataType(q->dType);
       id = identifierOf(*q);
     }
     buffer.insert(buffer.end(), {0x02, static_cast<uint8_t>(counter), static_cast<uint8_t>(size),
@@ -184,7 +92,7 @@ ResultFromMWBForIndexOrMWBcommMessage ParameterAbfragen::createMWBRequestMessage
     counter += size;
   }
   if (!found) {
-    buffer.push_back(computeKWPCS(buffer));
+    buffer.push_back(ProtocolLogic::computeKWPCS(buffer));
     result.resultIsIndex = false;
     result.index = 0;
     result.requestMessageForMWB =
@@ -195,30 +103,11 @@ ResultFromMWBForIndexOrMWBcommMessage ParameterAbfragen::createMWBRequestMessage
   return result;
 }
 
-CommMessage ParameterAbfragen::createMWBRequestMessage(const MonitoringSelection& selected, int c) {
-  auto result = createMWBRequestMessageOrGetIndexForResult(false, selected, nullptr, c);
-  return *result.requestMessageForMWB;
-}
-
-int32_t ParameterAbfragen::getIndexOfParameterReturnValueForMWBParameter(
-    const MonitoringSelection& selected, const ECUParameter& wanted) {
-  return createMWBRequestMessageOrGetIndexForResult(true, selected, &wanted, 0).index;
-}
-
-ResultFromParameterAbfrage ParameterAbfragen::extractParameterValue(
-    const std::optional<CommAnswer>& answer, const ECUParameter& p) {
-  return extractParameterValueForNormalAndMWBParameters(answer, p, nullptr);
-}
-
-ResultFromParameterAbfrage ParameterAbfragen::extractParameterValueForMWB(
-    const std::optional<CommAnswer>& answer, const ECUParameter& p,
-    const MonitoringSelection& selected) {
-  return extractParameterValueForNormalAndMWBParameters(answer, p, &selected);
-}
-
-ResultFromParameterAbfrage ParameterAbfragen::extractParameterValueForNormalAndMWBParameters(
-    const std::optional<CommAnswer>& answer, const ECUParameter& p,
-    const MonitoringSelection* selected) {
+// The value of the parameter in the answer: of a single telegram, or, with a selection, of the
+// dynamic record the selection defines over the table.
+ResultFromParameterAbfrage extractValue(const ParameterTable& table,
+                                        const std::optional<CommAnswer>& answer,
+                                        const ECUParameter& p, const MonitoringSelection* selected) {
   MainDataManager::myLogI("extractParameterValue", p.name + " " + std::to_string(p.indexID));
   ResultFromParameterAbfrage result(0.0f, false);
   if (!answer) {
@@ -227,7 +116,7 @@ ResultFromParameterAbfrage ParameterAbfragen::extractParameterValueForNormalAndM
   }
   int first = 0;
   if (selected) {
-    const int32_t index = getIndexOfParameterReturnValueForMWBParameter(*selected, p);
+    const int32_t index = mwbRecord(table, true, *selected, &p, 0).index;
     if (index <= 0) {  // not in the record: there is nothing to read for it
       MainDataManager::myLogI(kLogName, "no value");
       return result;
@@ -294,6 +183,148 @@ ResultFromParameterAbfrage ParameterAbfragen::extractParameterValueForNormalAndM
   result.theValue = p.fa * raw + p.fb;
   MainDataManager::myLogI(kLogName, detail + format(" val= %4.4f", static_cast<double>(result.theValue)));
   return result;
+}
+
+}  // namespace
+
+void ParameterAbfragen::initParameterAbfragen() {
+  ModuleState& s = state();
+  std::lock_guard guard(s.mutex);
+  s.parametersInScreenPositions.fill(nullptr);
+}
+
+void ParameterAbfragen::startMonitoringRun() {
+  ModuleState& s = state();
+  std::lock_guard guard(s.mutex);
+  s.parametersInScreenPositions.fill(nullptr);
+  s.lastRequestMessage.reset();
+  s.lastResponse.reset();
+}
+
+std::optional<CommMessage> ParameterAbfragen::lastRequestMessage() {
+  std::lock_guard guard(state().mutex);
+  return state().lastRequestMessage;
+}
+
+std::optional<CommAnswer> ParameterAbfragen::lastResponse() {
+  std::lock_guard guard(state().mutex);
+  return state().lastResponse;
+}
+
+ResultFromParameterAbfrage ParameterAbfragen::getResultFromParameterAbfrage(
+    const MonitoringSelection& selection, const ECUParameter& p, int a, int c) {
+  auto context = ProcedureContext::current();
+  if (!context) return ResultFromParameterAbfrage(0.0f, false);
+  return getResultFromParameterAbfrage(*context, selection, p, a, c);
+}
+
+ResultFromParameterAbfrage ParameterAbfragen::getResultFromParameterAbfrage(
+    const ProcedureContext& context, const MonitoringSelection& selection, const ECUParameter& p,
+    int a, int c) {
+  const ParameterTable& table = context.mdm.allECUVariantParameters;
+  const bool mwb = p.isMWBParameterOnlyForMultiframe();
+  const CommMessage request = mwb ? *mwbRecord(table, false, selection, nullptr, c).requestMessageForMWB
+                                  : createParameterRequestMessage(p, c);
+  const size_t position = a >= 0 && a < 6 ? static_cast<size_t>(a) : 0;
+  ModuleState& s = state();
+  std::optional<CommAnswer> answer;
+  bool reused = false;
+  {
+    std::lock_guard guard(s.mutex);
+    if (s.lastResponse && s.parametersInScreenPositions[position] != &p &&
+        s.lastRequestMessage && request.hasEqualMsg(&*s.lastRequestMessage)) {
+      s.parametersInScreenPositions[position] = &p;
+      answer = s.lastResponse;
+      reused = true;
+    }
+  }
+  if (!reused) {
+    const std::shared_ptr<InterBT>& link = context.link;
+    if (mwb) {
+      send(link, createCommMessageUSB(kEngineAddress, MSG_ID_MWB_PREPARE, kParameterTag, 1, c));
+      send(link, createCommMessageUSB(kEngineAddress, MSG_ID_MWB_CLEAR, kParameterTag, 1, c));
+      send(link, request);
+      answer = send(link, createCommMessageUSB(kEngineAddress, MSG_ID_MWB_READ, kParameterTag, 1, c));
+    } else {
+      answer = send(link, request);
+    }
+    std::lock_guard guard(s.mutex);
+    s.lastRequestMessage = request;
+    s.lastResponse = answer;
+    s.parametersInScreenPositions.fill(nullptr);
+    s.parametersInScreenPositions[position] = &p;
+  }
+  return extractValue(table, answer, p, mwb ? &selection : nullptr);
+}
+
+CommMessage ParameterAbfragen::createParameterRequestMessage(const ECUParameter& parameter,
+                                                             int c) {
+  const std::string& msg = parameter.msg;
+  const size_t count = msg.size() / 2;
+  int protID = c;
+  Bytes buffer;
+  if (parameter.adrLen == 0) {
+    for (size_t i = 0; i < count; ++i) buffer.push_back(pairAt(msg, 2 * i));
+    buffer.push_back(0);  // the checksum slot
+    const uint8_t first = buffer.front();
+    if (count > 0 && first == 0x12)
+      protID = 2;
+    else if (count > 0 && first == 0xB8)
+      protID = 4;
+    if (protID != 2 && protID != 4)
+      buffer.back() = computeKWPCS_startIndex_endIndex(buffer, 0, static_cast<int>(buffer.size()) - 1);
+  } else if (parameter.msgIsInDS2Format()) {
+    buffer.assign(count, 0);
+    const size_t addressChars = 2u * parameter.adrLen;
+    std::string t = "8";
+    if (msg.size() > 7) t += msg[7];
+    t += "12F1";
+    if (msg.size() > 8) t += msg.substr(8, addressChars);
+    size_t at = 0;
+    // The text, then the address's two bytes, all before the checksum slot.
+    for (size_t i = 0; 2 * i + 2 <= t.size() && at + 1 < count; ++i)
+      buffer[at++] = pairAt(t, 2 * i);
+    if (at + 1 < count) buffer[at++] = static_cast<uint8_t>((parameter.adr >> 8) & 0xFF);
+    if (at + 1 < count) buffer[at++] = static_cast<uint8_t>(parameter.adr & 0xFF);
+    if (count > 0) buffer.back() = computeKWPCS_startIndex_endIndex(buffer, 0, static_cast<int>(count) - 1);
+  } else {
+    MainDataManager::myLogI("createParameterRequestMessage",
+                            "error creating message, expected DS2 telegram as base but did not get it");
+    buffer.assign(count, 0);
+  }
+  return CommMessage(std::move(buffer), protID, kEngineAddress, MSG_ID_PARAMETER_REQUEST,
+                     kParameterTag, 1, c);
+}
+
+ResultFromMWBForIndexOrMWBcommMessage ParameterAbfragen::createMWBRequestMessageOrGetIndexForResult(
+    bool positionFlag, const MonitoringSelection& selected, const ECUParameter* wanted, int c) {
+  return mwbRecord(processTable(), positionFlag, selected, wanted, c);
+}
+
+CommMessage ParameterAbfragen::createMWBRequestMessage(const MonitoringSelection& selected, int c) {
+  return *mwbRecord(processTable(), false, selected, nullptr, c).requestMessageForMWB;
+}
+
+int32_t ParameterAbfragen::getIndexOfParameterReturnValueForMWBParameter(
+    const MonitoringSelection& selected, const ECUParameter& wanted) {
+  return mwbRecord(processTable(), true, selected, &wanted, 0).index;
+}
+
+ResultFromParameterAbfrage ParameterAbfragen::extractParameterValue(
+    const std::optional<CommAnswer>& answer, const ECUParameter& p) {
+  return extractParameterValueForNormalAndMWBParameters(answer, p, nullptr);
+}
+
+ResultFromParameterAbfrage ParameterAbfragen::extractParameterValueForMWB(
+    const std::optional<CommAnswer>& answer, const ECUParameter& p,
+    const MonitoringSelection& selected) {
+  return extractParameterValueForNormalAndMWBParameters(answer, p, &selected);
+}
+
+ResultFromParameterAbfrage ParameterAbfragen::extractParameterValueForNormalAndMWBParameters(
+    const std::optional<CommAnswer>& answer, const ECUParameter& p,
+    const MonitoringSelection* selected) {
+  return extractValue(processTable(), answer, p, selected);
 }
 
 }  // namespace torvex

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "link/CommMessage.h"
+#include "procedures/ProcedureContext.h"
 #include "procedures/ProtocolLogic.h"
 
 namespace torvex {
@@ -42,6 +43,11 @@ class ParameterAbfragen : public ProtocolLogic {
   static ResultFromParameterAbfrage getResultFromParameterAbfrage(
       const MonitoringSelection& selection, const ECUParameter& ecuParamete,
       int inScreenPosition, int communicationProtocolToUse);
+  // The same over the central object and link of the context (the selection's indexes point
+  // into its parameter table).
+  static ResultFromParameterAbfrage getResultFromParameterAbfrage(
+      const ProcedureContext& context, const MonitoringSelection& selection,
+      const ECUParameter& ecuParamete, int inScreenPosition, int communicationProtocolToUse);
 
   // Forgets which parameter each position took its answer for (after every telegram sent).
   static void initParameterAbfragen();

@@ -201,7 +201,7 @@ void Home_Screen::startBTConnectionTest() {
   // This test's link and identification report to this test's dialog.
   LinkHooks hooks = link->hooks();
   hooks.progress = dialog->sink();
-  hooks.identification = std::make_shared<EngineIdentification>(hooks.progress, hooks.adapterClass);
+  hooks.identification = std::make_shared<EngineIdentification>(link, hooks.progress, hooks.adapterClass);
   link->setHooks(hooks);
   link->connectBluetooth();
 }

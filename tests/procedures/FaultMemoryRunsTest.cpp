@@ -85,7 +85,7 @@ TEST_F(FaultMemoryRunsTest, ClearingReadsClearsAndReadsEachSelectedUnit) {
   fake.unitAnswers(0x60, "18 02 FF FF", {0x58, 0x01, 0x56, 0x78, 0x20});
   unit(0x40).selectedForClearing = true;
   unit(0x60).selectedForClearing = true;
-  FaultMemoryRuns::performClearing(*mdm, progress, canContinue);
+  FaultMemoryRuns::performClearing(context(), progress, canContinue);
   EXPECT_EQ(progress.triples(), (Triples{{10, 2, 0}, {20, 2, 0}, {30, 2, 0}, {40, 2, 0},
                                          {60, 2, 1}, {70, 2, 1}, {80, 2, 1}, {90, 2, 1},
                                          {100, kMsgClearingDone, 0}}));
@@ -106,7 +106,7 @@ TEST_F(FaultMemoryRunsTest, ClearingWithObdWhenTheEngineIsSelected) {
   mdm->additionalOBDdiagnosis = true;
   unit(0x12).selectedForClearing = true;
   unit(0x40).selectedForClearing = true;
-  FaultMemoryRuns::performClearing(*mdm, progress, canContinue);
+  FaultMemoryRuns::performClearing(context(), progress, canContinue);
   EXPECT_EQ(progress.triples(),
             (Triples{{5, 2, 0}, {10, 2, 0}, {15, 2, 0}, {20, 2, 0}, {30, 2, 1}, {35, 2, 1},
                      {40, 2, 1}, {45, 2, 1}, {55, 2, 0}, {60, 2, 0}, {65, 2, 0}, {70, 2, 0},
@@ -119,7 +119,7 @@ TEST_F(FaultMemoryRunsTest, CancelledClearingEndsBeforeItsNextPass) {
   setUp(eModel, kProtocolKLine);
   unit(0x40).selectedForClearing = true;
   canContinue = false;
-  FaultMemoryRuns::performClearing(*mdm, progress, canContinue);
+  FaultMemoryRuns::performClearing(context(), progress, canContinue);
   EXPECT_TRUE(progress.messages().empty());
   EXPECT_EQ(countOf("14 FF FF"), 0u);
   EXPECT_EQ(countOf("18 02 FF FF"), 2u);  // the two reads before the first pass
@@ -143,7 +143,7 @@ TEST_F(FaultMemoryRunsTest, DiagnosisOfAllUnitsAsksEveryAnsweringAddressInOrder)
   car.createNewWECUinOtherKategorieWithECUID(0x77);  // left over from an earlier diagnosis
   selectForDiagnosis({0x12, 0x40, 0x60, 0x77});
   car.clearAllIdentifiedAndStoredFaultsOnlyInWorkableModell();
-  FaultMemoryRuns::performDiagnosis(*mdm, progress, canContinue);
+  FaultMemoryRuns::performDiagnosis(context(), progress, canContinue);
 
   EXPECT_EQ(countOf("ATSH C4 EF F1"), 1u);
   EXPECT_EQ(readHeaders(), (std::vector<std::string>{"12", "40", "5A", "60", "77"}));
@@ -169,7 +169,7 @@ TEST_F(FaultMemoryRunsTest, DiagnosisOfSomeUnitsWithObdAndItsProgress) {
   mdm->additionalOBDdiagnosis = true;
   fake.reply("03", FakeReply::text({"48 6B 12 43 01 33 00 00 00 00 4C "}));
   selectForDiagnosis({0x60, 0x40});
-  FaultMemoryRuns::performDiagnosis(*mdm, progress, canContinue);
+  FaultMemoryRuns::performDiagnosis(context(), progress, canContinue);
   EXPECT_EQ(countOf("ATSH C4 EF F1"), 0u);
   EXPECT_EQ(readHeaders(), (std::vector<std::string>{"40", "60"}));
   EXPECT_EQ(progress.triples(),
@@ -183,7 +183,7 @@ TEST_F(FaultMemoryRunsTest, CancelledDiagnosisStopsBeforeItsNextUnit) {
   setUp(eModel, kProtocolKLine);
   selectForDiagnosis({0x40});
   canContinue = false;
-  FaultMemoryRuns::performDiagnosis(*mdm, progress, canContinue);
+  FaultMemoryRuns::performDiagnosis(context(), progress, canContinue);
   EXPECT_EQ(progress.triples(), (Triples{{10, 1, 0}}));
   EXPECT_EQ(countOf("18 02 FF FF"), 0u);
   EXPECT_TRUE(logged(" -> Diagnosis INTERRUPTED"));
@@ -199,13 +199,13 @@ TEST_F(FaultMemoryRunsTest, WorkersRunOneAtATimeAndTellTheirEnd) {
   }));
   auto sink = std::make_shared<test::RecordingProgress>();
   auto flag = std::make_shared<std::atomic<bool>>(true);
-  EXPECT_FALSE(FaultMemoryRuns::startDiagnosisWorker(sink, flag));
-  EXPECT_FALSE(FaultMemoryRuns::startClearingWorker(sink, flag));
+  EXPECT_FALSE(FaultMemoryRuns::startDiagnosisWorker(context(), sink, flag));
+  EXPECT_FALSE(FaultMemoryRuns::startClearingWorker(context(), sink, flag));
   release = true;
   ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(60)));
   EXPECT_EQ(sink->ended.load(), 0);
 
-  ASSERT_TRUE(FaultMemoryRuns::startDiagnosisWorker(sink, flag));
+  ASSERT_TRUE(FaultMemoryRuns::startDiagnosisWorker(context(), sink, flag));
   ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
   EXPECT_EQ(sink->ended.load(), 1);
   ASSERT_FALSE(sink->messages().empty());
@@ -213,7 +213,7 @@ TEST_F(FaultMemoryRunsTest, WorkersRunOneAtATimeAndTellTheirEnd) {
 
   unit(0x40).selectedForClearing = true;
   auto clearing = std::make_shared<test::RecordingProgress>();
-  ASSERT_TRUE(FaultMemoryRuns::startClearingWorker(clearing, flag));
+  ASSERT_TRUE(FaultMemoryRuns::startClearingWorker(context(), clearing, flag));
   ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
   EXPECT_EQ(clearing->ended.load(), 1);
   EXPECT_EQ(clearing->messages().back().messageID, kMsgClearingDone);

@@ -33,7 +33,7 @@ class IdentifyECUVTest : public test::ProcedureFixture {
     LinkHooks h;
     h.progress = std::shared_ptr<ConnectionTestProgressSink>(hooks, hooks.get());
     h.adapterClass = std::shared_ptr<AdapterClassSource>(hooks, hooks.get());
-    h.identification = std::make_shared<EngineIdentification>(h.progress, h.adapterClass);
+    h.identification = std::make_shared<EngineIdentification>(link, h.progress, h.adapterClass);
     link->setHooks(h);
     ConnectionTestFlag::setCanContinueWithConnectionTest(true);
     hooks->stages.clear();
@@ -379,7 +379,7 @@ TEST_F(IdentifyECUVTest, OnlyOneLongOperationAtATime) {
   link = test::makeTestLink(*mdm, fake.endpoint(), test::fastTiming());
   LinkHooks h;
   h.progress = std::shared_ptr<ConnectionTestProgressSink>(hooks, hooks.get());
-  h.identification = std::make_shared<EngineIdentification>(h.progress, nullptr);
+  h.identification = std::make_shared<EngineIdentification>(link, h.progress, nullptr);
   link->setHooks(h);
   link->setState(kInterfaceStateStarting);
   link->connectBluetooth();
@@ -398,7 +398,7 @@ TEST_F(IdentifyECUVTest, SimulatorReplaysTheEngineSessionWithIdentification) {
   LinkHooks h;
   h.progress = std::shared_ptr<ConnectionTestProgressSink>(hooks, hooks.get());
   h.adapterClass = std::shared_ptr<AdapterClassSource>(hooks, hooks.get());
-  h.identification = std::make_shared<EngineIdentification>(h.progress, h.adapterClass);
+  h.identification = std::make_shared<EngineIdentification>(link, h.progress, h.adapterClass);
   link->setHooks(h);
   ConnectionTestFlag::setCanContinueWithConnectionTest(true);
   link->setState(kInterfaceStateStarting);

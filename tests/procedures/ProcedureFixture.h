@@ -10,6 +10,7 @@
 #include "core/Progress.h"
 #include "link/LinkTestSupport.h"
 #include "procedures/LongOperation.h"
+#include "procedures/ProcedureContext.h"
 
 namespace torvex::test {
 
@@ -85,6 +86,8 @@ class ProcedureFixture : public ::testing::Test, public LinkFixture {
     return *mdm->workableModell;
   }
   WorkableECU& unit(int address) { return *mdm->workableModell->findFirstWorkableECUWithID(address); }
+  // The central object and the link of the test, as a worker is handed them.
+  ProcedureContext context() { return ProcedureContext{*mdm, link}; }
 
   // Connects the link (the identification hook records only) and forgets the check's request.
   void connectQuietly() {
