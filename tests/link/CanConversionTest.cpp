@@ -93,6 +93,38 @@ TEST(CanConversionTest, BrokenIdentificationAnswerIsAcceptedWithWhatCame) {
   EXPECT_EQ(text(*out), "1A 80 \r87 F1 40 5A 80 00 00 09 28 75 FF");
 }
 
+// A reply whose consecutive frames do not follow each other from the same sender, each with its
+// bytes, cannot be put together: a lost, repeated, foreign or short frame fails the conversion.
+TEST(CanConversionTest, FramesOutOfSequenceFromAnotherSenderOrShortFailTheConversion) {
+  const std::string first = "22 30 00#612 F1 10 10 62 30 00 05 1A #";
+  const char* rest[] = {
+      "612 F1 22 0B 0C 0D 0E 0F 10 #612 F1 23 11 22 33 44 55 66 ##>",  // 21 lost
+      "612 F1 21 01 02 03 04 05 06 #612 F1 21 01 02 03 04 05 06 ##>",  // 21 twice
+      "612 F1 21 01 02 03 04 05 06 #640 F1 22 11 22 33 44 55 ##>",     // another unit's 22
+      "612 F1 21 01 02 03 #612 F1 22 11 22 33 44 55 66 ##>",           // 21 holds 3 of 6
+      "612 F1 21 01 02 03 04 05 06 #612 F1 22 11 22 ZZ 44 55 ##>",     // garbled byte
+  };
+  for (const char* r : rest) {
+    SCOPED_TRACE(r);
+    auto out = InterBT::convertCANbufferIntoKWPFormat(raw(first + r));
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->buffer.empty());
+    EXPECT_EQ(out->responseType, kResponseNoValidAnswer);
+  }
+  // In order, after sequence 2F comes 20.
+  std::string in = "22 30 00#612 F1 10 66 62 30 00 05 1A ";
+  for (int seq = 1; seq <= 17; ++seq) {
+    char head[16];
+    std::snprintf(head, sizeof head, "#612 F1 %02X", 0x20 + (seq & 0xF));
+    in += head;
+    for (int i = 0; i < 6; ++i) in += " 11";
+  }
+  auto out = InterBT::convertCANbufferIntoKWPFormat(raw(in + "##>"));
+  ASSERT_TRUE(out);
+  EXPECT_EQ(out->responseType, kResponseValidAnswer);
+  EXPECT_EQ(text(*out).substr(0, 18), "22 30 00 \rE6 F1 12");
+}
+
 TEST(CanConversionTest, LongRepliesKeepOneHexPairAsFormatByte) {
   std::string in = "22 30 00#640 F1 10 96 62 30 00 05 1A ";
   int left = 0x96 - 5;
