@@ -238,7 +238,8 @@ void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformatio
                   session.currentECUIDtoBeUsedForCoding, " CI: ",
                   static_cast<int>(session.currentECUVariant->codingIndex));
     log(op, text);
-    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgBackupFailedOwnAdapter));
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(
+        ProtocolLogic::endMessage(InterBT::getSingleton().get(), kMsgBackupFailedOwnAdapter)));
     return;
   }
 
@@ -260,10 +261,14 @@ void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformatio
   const bool ownAdapter = isOwnAdapterConnected();
   if (!ownAdapter && isOneOf(session.currentECUName, {"CSM", "DWA", "CTM", "JBBF"}))
     session.isValid = false;
+  // A read-out cut short by a lost connection is no read-out: no backup, nothing to code from.
+  if (ProtocolLogic::endMessage(link.get(), kMsgBackupWritten) == kMsgConnectionLost)
+    session.isValid = false;
 
   int message = kMsgBackupWritten;
   if (!session.isValid) message = ownAdapter ? kMsgBackupFailedOwnAdapter : kMsgBackupFailedIncompatible;
-  progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(message));
+  progressBar.sendMessage(
+      ProgressDialogInfoForUpdate::initWithMessageID(ProtocolLogic::endMessage(link.get(), message)));
 
   if (writeBackupToFileEnabled && session.isValid)
     writeBackupFileFromCodingSessionInformation(session, kBackupModeRead);

@@ -185,6 +185,11 @@ void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagno
     case kMsgCodingStep:
       setBar(info.progressBarValue);
       break;
+    case kMsgConnectionLost:
+      explanationTV->setPlainText(L("ProgressDialog_ConnectionLost"));
+      progressPB->hide();
+      finish();
+      break;
     default:
       MainDataManager::myLogI(
           "-[ProgressDialogDuringDiagnosisOrClearing_F updateProgressDialogDuringDiagnosisOrClearing_F_Thread:]",
