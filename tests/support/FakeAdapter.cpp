@@ -84,6 +84,12 @@ FakeReply FakeReply::closeConnection() {
   r.kind = Kind::Close;
   return r;
 }
+FakeReply FakeReply::cutOff(std::vector<std::string> lines) {
+  FakeReply r;
+  r.kind = Kind::CutOff;
+  r.lines = std::move(lines);
+  return r;
+}
 FakeReply FakeReply::inChunks(std::vector<size_t> sizes) && {
   chunks = std::move(sizes);
   return std::move(*this);
@@ -475,6 +481,10 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
       case FakeReply::Kind::Silent: out.clear(); break;
       case FakeReply::Kind::Close:
         out.clear();
+        keepConnection = false;
+        break;
+      case FakeReply::Kind::CutOff:
+        out = output(line, scripted->lines, false);
         keepConnection = false;
         break;
     }

@@ -25,7 +25,7 @@ namespace torvex::test {
 
 // What the fake adapter does with one request.
 struct FakeReply {
-  enum class Kind { Lines, Raw, Silent, NoPrompt, Close };
+  enum class Kind { Lines, Raw, Silent, NoPrompt, Close, CutOff };
   Kind kind = Kind::Lines;
   std::vector<std::string> lines;  // reply lines without line ends (Lines, NoPrompt)
   std::string raw;                 // sent exactly as it stands (Raw)
@@ -39,6 +39,8 @@ struct FakeReply {
   static FakeReply withoutPrompt(std::vector<std::string> lines);
   // The adapter drops the connection instead of answering.
   static FakeReply closeConnection();
+  // The echo and the lines without the prompt, then the connection dropped.
+  static FakeReply cutOff(std::vector<std::string> lines);
   FakeReply inChunks(std::vector<size_t> sizes) &&;
 };
 

@@ -190,5 +190,29 @@ TEST(ConnectionTest, CanCarOverTheFakeAdapterShowsTheButtonsOfItsOutcome) {
   }
 }
 
+// A connection that the adapter closes at the test's second request is reported as no
+// connection (not as an engine that did not answer), and the status is not left connected.
+TEST(ConnectionTest, ConnectionClosedDuringIdentificationShowsNoConnection) {
+  test::FakeAdapter fake;
+  fake.injectFault(1, test::FakeFault::Close);  // request 0 is the check's "ATZ"
+  StartupOptions options;
+  options.adapter = fake.endpoint();
+  test::UiHarness ui({"en"}, options);
+  addLoopback(ui.platform);
+  auto* home = ui.find<Home_Screen>("Home_Screen");
+  home->verbindungBtnTapped();
+  auto* dialog = qobject_cast<ProgressDialogDuringConnectionTest_F*>(ui.stack().topScreen());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
+  ASSERT_TRUE(ui.waitFor([&] { return dialog->theButtons->isVisibleTo(dialog); }));
+  ui.settle();
+  EXPECT_EQ(ui.mdm().connectionStatus, kConnectionFailed);
+  EXPECT_TRUE(dialog->statusDuringConnectionTest->toPlainText().startsWith(
+      "No connection to the car can be made."))
+      << dialog->statusDuringConnectionTest->toPlainText().toStdString();
+  EXPECT_FALSE(dialog->diagnose_btnBtn->isEnabled());
+  EXPECT_TRUE(dialog->ok_btnBtn->isEnabled());
+}
+
 }  // namespace
 }  // namespace torvex
