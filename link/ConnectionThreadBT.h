@@ -21,12 +21,12 @@ namespace torvex {
 
 class AnswerCollector;
 class CarSimulator;
+class MainDataManager;
+class ReplayStream;
 
 // Reads that end with nothing received because the answer-start deadline passed: this many in
 // a row and the adapter counts as gone (it still holds the connection, but answers nothing).
 inline constexpr int kSilentAnswersUntilLost = 2;
-class MainDataManager;
-class ReplayStream;
 
 // One deadline: a point on the monotonic clock, or none. Only the thread that waits for it
 // starts, stops and checks it.

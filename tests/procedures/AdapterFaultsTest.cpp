@@ -22,15 +22,12 @@ namespace {
 using test::FakeAdapter;
 using test::FakeFault;
 using test::FakeReply;
+using test::kIdentAnswer;
+using test::kIdentId;
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 using Faults = std::set<std::pair<int, int>>;
 
-// The engine's identification answer (after 5A 80): its id is data bytes 10, 11, 8, 9.
-const Bytes kIdentAnswer = {0x5A, 0x80, 0x00, 0x00, 0x07, 0x55, 0x78, 0x09, 0x10, 0x0E,
-                            0x00, 0x0F, 0x32, 0x57, 0x20, 0x05, 0x02, 0x01, 0x08, 0x00,
-                            0x10, 0x59, 0xFF, 0xFF, 0xFF, 0xFF};
-const char* const kIdentId = "3257000F";
 const char* const kKLineDetection = "86 F1 12 41 00 BE 1F B8 11 70 ";
 const char* const kCanDetection = "7E8 06 41 00 BE 1F B8 11 ";
 const char* const kReport = "iPhone Fault Report - Torvex";
@@ -68,41 +65,6 @@ class AdapterFaultsTest : public test::ProcedureFixture {
     fake.clearReceived();
   }
 
-  // A connection test with the real identification; answers how long it took to its end.
-  milliseconds connectAndIdentify(LinkTiming timing) {
-    link = test::makeTestLink(*mdm, fake.endpoint(), timing);
-    LinkHooks h;
-    h.progress = std::shared_ptr<ConnectionTestProgressSink>(hooks, hooks.get());
-    h.adapterClass = std::shared_ptr<AdapterClassSource>(hooks, hooks.get());
-    h.identification = std::make_shared<EngineIdentification>(link, h.progress, h.adapterClass);
-    link->setHooks(h);
-    ConnectionTestFlag::setCanContinueWithConnectionTest(true);
-    hooks->stages.clear();
-    const auto start = Clock::now();
-    link->setState(kInterfaceStateStarting);
-    link->connectBluetooth();
-    EXPECT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
-    return since(start);
-  }
-
-  // The engine of the reference table that the identification answer names.
-  ECUVariant* referenceVariant(const std::string& name) {
-    ECUVariant* v = mdm->records().make<ECUVariant>(name, 4711);
-    v->setIsNew(true);
-    v->parameterList.push_back(mdm->records().make<ECUParameter>());
-    mdm->allDMERefsWithECUVariantObjects["08" + std::string(kIdentId)] = v;
-    return v;
-  }
-
-  void selectForDiagnosis(std::initializer_list<int> addresses) {
-    WorkableModell& car = *mdm->workableModell;
-    for (auto& k : car.workableECUKategorien)
-      for (auto& u : k->workableECUs)
-        u->selectedForDiagnosis =
-            std::find(addresses.begin(), addresses.end(), u->getGroupID()) != addresses.end();
-    car.clearAllIdentifiedAndStoredFaultsOnlyInWorkableModell();
-  }
-
   // A live parameter of the engine read with "2C 10 <adr>": a word at answer bytes 5 and 6.
   ECUParameter* liveParameter(int adr) {
     ECUParameter* p = mdm->records().make<ECUParameter>();
@@ -136,7 +98,7 @@ class AdapterFaultsTest : public test::ProcedureFixture {
   std::atomic<bool> canContinue{true};
 };
 
-// 1. An answer cut off by a dropped connection, or a K-line frame shorter than its format byte,
+// An answer cut off by a dropped connection, or a K-line frame shorter than its format byte,
 // is not a positive answer: nothing is read from it and its unit does not count as answered.
 TEST_F(AdapterFaultsTest, CutAnswersAreNoPositiveAnswers) {
   // The format byte 8E announces 14 data bytes; 5 came.
@@ -170,7 +132,7 @@ TEST_F(AdapterFaultsTest, CutAnswersAreNoPositiveAnswers) {
   }
 }
 
-// 2. A link lost in the middle of a diagnosis or clearing (closed, or an answer that does not end
+// A link lost in the middle of a diagnosis or clearing (closed, or an answer that does not end
 // within the reception deadline) ends the run at once, saying so: no done message, no report, the
 // units after it not asked.
 TEST_F(AdapterFaultsTest, LinkLostInTheMiddleEndsTheRunSayingSo) {
@@ -222,7 +184,7 @@ TEST_F(AdapterFaultsTest, LinkLostInTheMiddleEndsTheRunSayingSo) {
   }
 }
 
-// 3. An adapter that keeps the connection but goes silent: after two requests in a row with no
+// An adapter that keeps the connection but goes silent: after two requests in a row with no
 // answer begun within the answer-start deadline the link counts as lost, and the run ends as
 // when the connection closes.
 TEST_F(AdapterFaultsTest, SilentAdapterIsALostLinkAfterTwoUnansweredRequests) {
@@ -269,7 +231,7 @@ TEST_F(AdapterFaultsTest, SilentAdapterIsALostLinkAfterTwoUnansweredRequests) {
   fake.onRequest(nullptr);
 }
 
-// 3. The same for a coding read-out: an adapter that goes silent while the unit's lines are
+// The same for a coding read-out: an adapter that goes silent while the unit's lines are
 // read ends the read-out at once, with the connection-lost message and without a backup.
 class CodingReadOutFaultsTest : public test::CodingFixture {};
 
@@ -313,7 +275,7 @@ TEST_F(CodingReadOutFaultsTest, SilentAdapterEndsTheReadOutPromptlyWithoutABacku
   EXPECT_EQ(fake.received().size(), silentFrom + 2);  // the two unanswered requests, no more
 }
 
-// 4. The connection test's dialog always gets an outcome: when the link is lost while
+// The connection test's dialog always gets an outcome: when the link is lost while
 // identification sets up the adapter, the worker's end brings stage 0.
 TEST_F(AdapterFaultsTest, ConnectionTestLostDuringTheSetUpEndsWithStageZero) {
   choose(eModel);
@@ -328,7 +290,7 @@ TEST_F(AdapterFaultsTest, ConnectionTestLostDuringTheSetUpEndsWithStageZero) {
   EXPECT_EQ(countOf("1A 80"), 0u);
 }
 
-// 5. The connection test says what happened: a connection closed at its second request is a lost
+// The connection test says what happened: a connection closed at its second request is a lost
 // connection, not an engine that did not answer; one bad answer to "AT CEA 12" is asked again
 // before the verdict.
 TEST_F(AdapterFaultsTest, ConnectionTestTellsALostConnectionAndAsksABadCheckAgain) {
@@ -368,16 +330,7 @@ TEST_F(AdapterFaultsTest, ConnectionTestTellsALostConnectionAndAsksABadCheckAgai
     for (const FakeReply& r : c.ceaAnswers) cea.reply("AT CEA 12", r);
     choose(eModel);
     mdm->supportsEA = 3;
-    link = test::makeTestLink(*mdm, cea.endpoint(), shortDeadlines());
-    LinkHooks h;
-    h.progress = std::shared_ptr<ConnectionTestProgressSink>(hooks, hooks.get());
-    h.identification = std::make_shared<EngineIdentification>(link, h.progress, nullptr);
-    link->setHooks(h);
-    ConnectionTestFlag::setCanContinueWithConnectionTest(true);
-    hooks->stages.clear();
-    link->setState(kInterfaceStateStarting);
-    link->connectBluetooth();
-    ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
+    connectAndIdentify(shortDeadlines(), cea.endpoint());
     EXPECT_EQ(mdm->supportsEA.load(), c.supportsEA);
     std::vector<int> outcome;
     for (int s : hooks->stagesSeen())
@@ -390,7 +343,7 @@ TEST_F(AdapterFaultsTest, ConnectionTestTellsALostConnectionAndAsksABadCheckAgai
   }
 }
 
-// 6. CAN live values after a diagnosis with the extra OBD diagnosis: the OBD set-up resets the
+// CAN live values after a diagnosis with the extra OBD diagnosis: the OBD set-up resets the
 // adapter's header, so the live-value request sets the CAN set-up up again before it goes out.
 TEST_F(AdapterFaultsTest, CanLiveValuesAfterAnObdRunGoOutWithTheirHeader) {
   choose(eModel, kProtocolCAN);
@@ -420,7 +373,7 @@ TEST_F(AdapterFaultsTest, CanLiveValuesAfterAnObdRunGoOutWithTheirHeader) {
   EXPECT_FALSE(received("ATSH6F1"));
 }
 
-// 7. A live value comes only from the positive answer to its own request: the request's service
+// A live value comes only from the positive answer to its own request: the request's service
 // id plus 0x40, then the identifier it asked for.
 TEST_F(AdapterFaultsTest, LiveValuesOnlyFromThePositiveAnswerToTheirRequest) {
   struct Case {
@@ -455,7 +408,7 @@ TEST_F(AdapterFaultsTest, LiveValuesOnlyFromThePositiveAnswerToTheirRequest) {
   fake.onRequest(nullptr);
 }
 
-// 8. A connection test that found no protocol does not leave the car fixed on the K-line it tried
+// A connection test that found no protocol does not leave the car fixed on the K-line it tried
 // for want of one: the next test on a working CAN car detects CAN.
 TEST_F(AdapterFaultsTest, ProtocolIsKeptOnlyWhenAnAnswerConfirmedIt) {
   referenceVariant("3257");
@@ -482,7 +435,7 @@ TEST_F(AdapterFaultsTest, ProtocolIsKeptOnlyWhenAnAnswerConfirmedIt) {
   EXPECT_EQ(hooks->stagesSeen().back(), kStageEngineIdentified);
 }
 
-// 9. In the simulation mode every connection test replays the recorded session from its start,
+// In the simulation mode every connection test replays the recorded session from its start,
 // the protocol detection included, and succeeds like the first.
 TEST_F(AdapterFaultsTest, EverySimulatedConnectionTestSucceedsLikeTheFirst) {
   mdm->appMode = kAppModeSimulation;
@@ -490,16 +443,7 @@ TEST_F(AdapterFaultsTest, EverySimulatedConnectionTestSucceedsLikeTheFirst) {
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     const size_t consoleBefore = platform.console.text().size();
-    link = test::makeTestLink(*mdm, AdapterEndpoint{"127.0.0.1", 1}, test::fastTiming());
-    LinkHooks h;
-    h.progress = std::shared_ptr<ConnectionTestProgressSink>(hooks, hooks.get());
-    h.identification = std::make_shared<EngineIdentification>(link, h.progress, nullptr);
-    link->setHooks(h);
-    ConnectionTestFlag::setCanContinueWithConnectionTest(true);
-    hooks->stages.clear();
-    link->setState(kInterfaceStateStarting);
-    link->connectBluetooth();
-    ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
+    connectAndIdentify(test::fastTiming(), AdapterEndpoint{"127.0.0.1", 1});
     EXPECT_EQ(platform.console.text().find("CANT FIND", consoleBefore), std::string::npos);
     EXPECT_EQ(link->connection()->carSimulator()->messageCounter, 75);
     EXPECT_EQ(hooks->stagesSeen().back(), kStageEngineIdentified);
@@ -507,7 +451,7 @@ TEST_F(AdapterFaultsTest, EverySimulatedConnectionTestSucceedsLikeTheFirst) {
   }
 }
 
-// 11. Line breaks before an answer's echo (an adapter's late line feed) are skipped: the answer
+// Line breaks before an answer's echo (an adapter's late line feed) are skipped: the answer
 // reads as if they were not there.
 TEST_F(AdapterFaultsTest, LineBreaksBeforeAnAnswerAreSkipped) {
   {
@@ -538,7 +482,7 @@ TEST_F(AdapterFaultsTest, LineBreaksBeforeAnAnswerAreSkipped) {
   }
 }
 
-// 12. Identification's log lines, each as a line of its own.
+// Identification's log lines, each as a line of its own.
 TEST_F(AdapterFaultsTest, IdentificationLogsItsLinesAsTheyStand) {
   struct Case {
     int protocol;
@@ -587,14 +531,15 @@ const FaultRow kFaultRows[] = {
     {RunKind::LiveValues, FakeFault::Cut},         {RunKind::LiveValues, FakeFault::Garbage},
 };
 
-std::string rowName(const ::testing::TestParamInfo<FaultRow>& info) {
-  const char* run = info.param.run == RunKind::ConnectionTest ? "ConnectionTest"
-                    : info.param.run == RunKind::Diagnosis    ? "Diagnosis"
-                                                              : "LiveValues";
-  std::string fault = test::faultName(info.param.fault);
+std::string rowName(const FaultRow& row) {
+  const char* run = row.run == RunKind::ConnectionTest ? "ConnectionTest"
+                    : row.run == RunKind::Diagnosis    ? "Diagnosis"
+                                                       : "LiveValues";
+  std::string fault = test::faultName(row.fault);
   fault[0] = static_cast<char>(fault[0] - 'a' + 'A');
   return std::string(run) + "_" + fault;
 }
+void PrintTo(const FaultRow& row, std::ostream* os) { *os << rowName(row); }
 
 class FaultInjectionTable : public AdapterFaultsTest,
                             public ::testing::WithParamInterface<FaultRow> {
@@ -760,7 +705,8 @@ TEST_P(FaultInjectionTable, EveryRequestMeetsTheFault) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AdapterFaults, FaultInjectionTable, ::testing::ValuesIn(kFaultRows), rowName);
+INSTANTIATE_TEST_SUITE_P(AdapterFaults, FaultInjectionTable, ::testing::ValuesIn(kFaultRows),
+                         [](const ::testing::TestParamInfo<FaultRow>& info) { return rowName(info.param); });
 
 }  // namespace
 }  // namespace torvex
