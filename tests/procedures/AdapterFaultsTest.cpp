@@ -41,6 +41,14 @@ LinkTiming shortDeadlines() {
   return t;
 }
 
+// A short reception deadline only: an answer that never ends costs half a second, while a slow
+// machine still answers every request in time.
+LinkTiming overdueAnswers() {
+  LinkTiming t = test::fastTiming();
+  t.receptionDeadline = milliseconds(500);
+  return t;
+}
+
 milliseconds since(Clock::time_point start) {
   return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
 }
@@ -116,7 +124,7 @@ TEST_F(AdapterFaultsTest, CutAnswersAreNoPositiveAnswers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     choose(eModel, kProtocolKLine);
-    connectWith(shortDeadlines());
+    connectWith(test::fastTiming());
     fake.onRequest([&c](const std::string& r) -> std::optional<FakeReply> {
       if (r == "18 02 FF FF") return c.reply;
       return std::nullopt;
@@ -151,7 +159,7 @@ TEST_F(AdapterFaultsTest, LinkLostInTheMiddleEndsTheRunSayingSo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     choose(eModel, kProtocolKLine);
-    connectWith(shortDeadlines());
+    connectWith(overdueAnswers());
     // The adapter fails at the unit 0x40's fault read (diagnosis) or its first clear (clearing).
     const std::string header = c.clearing ? "ATSH 83 40 F1" : "ATSH 84 40 F1";
     const std::string request = c.clearing ? "14 FF FF" : "18 02 FF FF";
@@ -170,7 +178,7 @@ TEST_F(AdapterFaultsTest, LinkLostInTheMiddleEndsTheRunSayingSo) {
       FaultMemoryRuns::performClearing(context(), progress, canContinue);
     else
       FaultMemoryRuns::performDiagnosis(context(), progress, canContinue);
-    EXPECT_LT(since(start), shortDeadlines().receptionDeadline + milliseconds(1500));
+    EXPECT_LT(since(start), overdueAnswers().receptionDeadline + milliseconds(1500));
 
     EXPECT_EQ(endMessages(progress), std::vector<int>{kMsgConnectionLost});
     EXPECT_EQ(progress.messages().back().messageID, kMsgConnectionLost);
@@ -239,8 +247,7 @@ TEST_F(CodingReadOutFaultsTest, SilentAdapterEndsTheReadOutPromptlyWithoutABacku
   constexpr int kCSM = 0x01;
   chooseVehicle("E70");
   ownAdapter();
-  const LinkTiming timing = shortDeadlines();
-  connect(timing);
+  connect(test::fastTiming());
   const auto& csm = variant("E70", "CSM", 8);
   test::FakeCodingUnit unit(fake, kCSM, 8);
   const auto ids = csm.getLineNumberArrays();
@@ -261,6 +268,8 @@ TEST_F(CodingReadOutFaultsTest, SilentAdapterEndsTheReadOutPromptlyWithoutABacku
   ASSERT_NE(firstLine, clean.end());
   const size_t silentFrom = static_cast<size_t>(firstLine - clean.begin()) - 3;
 
+  const LinkTiming timing = shortDeadlines();
+  connect(timing);
   fake.clearReceived();
   fake.injectFault(silentFrom, FakeFault::Silent);
   CodingSessionInformation s = sessionFor("E70", "CSM", 255);
@@ -281,7 +290,7 @@ TEST_F(AdapterFaultsTest, ConnectionTestLostDuringTheSetUpEndsWithStageZero) {
   choose(eModel);
   fake.reply("0100", FakeReply::text({kKLineDetection}));
   fake.reply("ATKW0", FakeReply::withoutPrompt({"OK"}));  // the K-line set-up of identification
-  connectAndIdentify(shortDeadlines());
+  connectAndIdentify(overdueAnswers());
   auto stages = hooks->stagesSeen();
   ASSERT_FALSE(stages.empty());
   EXPECT_EQ(stages.back(), kStageNoConnection);
@@ -301,7 +310,7 @@ TEST_F(AdapterFaultsTest, ConnectionTestTellsALostConnectionAndAsksABadCheckAgai
     choose(eModel);
     fake.reply("0100", FakeReply::text({kKLineDetection}));
     fake.injectFault(1, FakeFault::Close);  // request 0 is the check's "ATZ"
-    connectAndIdentify(shortDeadlines());
+    connectAndIdentify(test::fastTiming());
     fake.clearFault();
     auto stages = hooks->stagesSeen();
     ASSERT_FALSE(stages.empty());
@@ -330,7 +339,7 @@ TEST_F(AdapterFaultsTest, ConnectionTestTellsALostConnectionAndAsksABadCheckAgai
     for (const FakeReply& r : c.ceaAnswers) cea.reply("AT CEA 12", r);
     choose(eModel);
     mdm->supportsEA = 3;
-    connectAndIdentify(shortDeadlines(), cea.endpoint());
+    connectAndIdentify(test::fastTiming(), cea.endpoint());
     EXPECT_EQ(mdm->supportsEA.load(), c.supportsEA);
     std::vector<int> outcome;
     for (int s : hooks->stagesSeen())
@@ -347,7 +356,7 @@ TEST_F(AdapterFaultsTest, ConnectionTestTellsALostConnectionAndAsksABadCheckAgai
 // adapter's header, so the live-value request sets the CAN set-up up again before it goes out.
 TEST_F(AdapterFaultsTest, CanLiveValuesAfterAnObdRunGoOutWithTheirHeader) {
   choose(eModel, kProtocolCAN);
-  connectWith(shortDeadlines());
+  connectWith(test::fastTiming());
   fake.requireCanHeader(true);
   ProtocolLogic::setCommunicationToMode(*link, kProtocolCAN);  // as identification leaves it
   mdm->additionalOBDdiagnosis = true;
@@ -388,7 +397,7 @@ TEST_F(AdapterFaultsTest, LiveValuesOnlyFromThePositiveAnswerToTheirRequest) {
       {"the positive answer for another identifier", {0x6C, 0x11, 0x12, 0x34}, false},
   };
   choose(eModel, kProtocolKLine);
-  connectWith(shortDeadlines());
+  connectWith(test::fastTiming());
   ProtocolLogic::setCommunicationToMode(*link, kProtocolKLine);
   ECUParameter* p = liveParameter(0x8F);
   const MonitoringSelection s{p->indexID, -1, -1, -1, -1, -1};
@@ -457,7 +466,7 @@ TEST_F(AdapterFaultsTest, LineBreaksBeforeAnAnswerAreSkipped) {
   {
     SCOPED_TRACE("K-line live value");
     choose(eModel, kProtocolKLine);
-    connectWith(shortDeadlines());
+    connectWith(test::fastTiming());
     ProtocolLogic::setCommunicationToMode(*link, kProtocolKLine);
     fake.reply("2C 10 00 8F",
                FakeReply::rawBytes("\n2C 10 00 8F\r" +
@@ -472,7 +481,7 @@ TEST_F(AdapterFaultsTest, LineBreaksBeforeAnAnswerAreSkipped) {
   {
     SCOPED_TRACE("CAN answer");
     choose(eModel, kProtocolCAN);
-    connectWith(shortDeadlines());
+    connectWith(test::fastTiming());
     fake.reply("22 F1 50", FakeReply::rawBytes("\r\n22 F1 50\r\n612 F1 06 62 F1 50 0F 18 A0 \r\n\r\n>"));
     auto a = link->getResponseToCommMessage(
         ProtocolLogic::createCommMessageUSB(0x12, MSG_ID_READ_F150, 0, 1, kProtocolCAN));
@@ -581,11 +590,17 @@ class FaultInjectionTable : public AdapterFaultsTest,
     return f && (f->kind == FakeFault::Close || f->kind == FakeFault::Cut);
   }
 
+  // The deadlines of a run: short ones where the adapter meets its fault, generous ones for
+  // the clean run that all others are measured against.
+  LinkTiming timingFor(const std::optional<Fault>& fault) const {
+    return fault ? shortDeadlines() : test::fastTiming();
+  }
+
   milliseconds connectionTest(const std::optional<Fault>& fault) {
     choose(eModel);
     mdm->functionDiagnose = false;
     arm(fault);
-    const milliseconds took = connectAndIdentify(timing_);
+    const milliseconds took = connectAndIdentify(timingFor(fault));
     fake.clearFault();
     const auto stages = hooks->stagesSeen();
     EXPECT_TRUE(!stages.empty() && isOutcome(stages.back())) << "the dialog got no outcome";
@@ -610,7 +625,7 @@ class FaultInjectionTable : public AdapterFaultsTest,
 
   milliseconds diagnosis(const std::optional<Fault>& fault) {
     choose(eModel, kProtocolKLine);
-    connectWith(timing_);
+    connectWith(timingFor(fault));
     selectForDiagnosis({0x12, 0x40, 0x60});
     arm(fault);
     const size_t consoleBefore = platform.console.text().size();
@@ -654,7 +669,7 @@ class FaultInjectionTable : public AdapterFaultsTest,
 
   milliseconds liveValues(const std::optional<Fault>& fault) {
     choose(eModel, kProtocolCAN);
-    connectWith(timing_);
+    connectWith(timingFor(fault));
     ProtocolLogic::setCommunicationToMode(*link, kProtocolCAN);
     ParameterAbfragen::startMonitoringRun();
     const MonitoringSelection s{parameters_[0]->indexID, parameters_[1]->indexID, -1, -1, -1, -1};
@@ -686,7 +701,6 @@ class FaultInjectionTable : public AdapterFaultsTest,
     return took;
   }
 
-  const LinkTiming timing_ = shortDeadlines();
   ECUVariant* engine_ = nullptr;
   std::vector<ECUParameter*> parameters_;
 };
@@ -697,7 +711,7 @@ TEST_P(FaultInjectionTable, EveryRequestMeetsTheFault) {
   const milliseconds clean = run(row.run, std::nullopt);
   const size_t requests = fake.received().size();
   ASSERT_GT(requests, 3u);
-  const milliseconds bound = clean + 4 * timing_.answerStartDeadline + milliseconds(1500);
+  const milliseconds bound = clean + 4 * shortDeadlines().answerStartDeadline + milliseconds(1500);
   for (size_t i = 0; i < requests; ++i) {
     SCOPED_TRACE("fault at request " + std::to_string(i) + " of " + std::to_string(requests));
     const milliseconds took = run(row.run, Fault{i, row.fault, requests});
