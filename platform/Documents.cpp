@@ -20,41 +20,6 @@ constexpr int kMaxNameSuffix = 1000;
 
 std::string errorText(int error) { return std::strerror(error); }
 
-}  // namespace
-
-struct DocumentsFolder::Faults {
-  std::mutex mutex;
-  std::optional<WriteFault> fault;
-};
-
-DocumentsFolder::DocumentsFolder(std::filesystem::path root)
-    : root_(std::move(root)), faults_(std::make_shared<Faults>()) {}
-
-bool DocumentsFolder::isPlainFileName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  for (char c : name)
-    if (c == '/' || c == '\0') return false;
-  return true;
-}
-
-std::filesystem::path DocumentsFolder::pathFor(const std::string& name) const {
-  if (!isPlainFileName(name)) return {};
-  return root_ / name;
-}
-
-bool DocumentsFolder::ensureExists() const {
-  std::error_code ec;
-  std::filesystem::create_directories(root_, ec);
-  return std::filesystem::is_directory(root_, ec);
-}
-
-void DocumentsFolder::injectWriteFault(std::optional<WriteFault> fault) const {
-  std::lock_guard lock(faults_->mutex);
-  faults_->fault = fault;
-}
-
-namespace {
-
 // Creates the file exclusively and writes the whole content to the disk; answers 0 or the
 // error number. A file it created but could not write whole is removed again.
 int writeExclusive(const std::filesystem::path& path, std::string_view content,
@@ -90,6 +55,37 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+struct DocumentsFolder::Faults {
+  std::mutex mutex;
+  std::optional<WriteFault> fault;
+};
+
+DocumentsFolder::DocumentsFolder(std::filesystem::path root)
+    : root_(std::move(root)), faults_(std::make_shared<Faults>()) {}
+
+bool DocumentsFolder::isPlainFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name)
+    if (c == '/' || c == '\0') return false;
+  return true;
+}
+
+std::filesystem::path DocumentsFolder::pathFor(const std::string& name) const {
+  if (!isPlainFileName(name)) return {};
+  return root_ / name;
+}
+
+bool DocumentsFolder::ensureExists() const {
+  std::error_code ec;
+  std::filesystem::create_directories(root_, ec);
+  return std::filesystem::is_directory(root_, ec);
+}
+
+void DocumentsFolder::injectWriteFault(std::optional<WriteFault> fault) const {
+  std::lock_guard lock(faults_->mutex);
+  faults_->fault = fault;
+}
 
 std::optional<std::string> DocumentsFolder::createNewFile(const std::string& name,
                                                           std::string_view content,
