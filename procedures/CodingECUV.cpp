@@ -22,6 +22,11 @@ std::atomic<int32_t> gRequestTag{1};
 // Requests whose tag stays fixed (line reads of the read-out, writes and read-backs).
 constexpr int32_t kFixedLineTag = -11;
 
+// A line is written up to three times, each write read back; its progress share is two steps
+// per attempt.
+constexpr int kWriteAttempts = 3;
+constexpr int kWriteStepsPerLine = 2 * kWriteAttempts;
+
 constexpr const char* kApplyNotOk =
     "CodingECUV.applyCodingPossibilityToSessionWithCodingValue: netData of session was not ok";
 
@@ -63,12 +68,29 @@ Bytes* firstLineWithId(CodingSessionInformation& session, const Bytes& lineNumbe
   return nullptr;
 }
 
-// The voltage text of an "ATRV" answer: the five characters that begin two before the first
-// '.', or the whole text when it is short.
 bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
   for (const char* n : names)
     if (name == n) return true;
   return false;
+}
+
+// The units that are reset after a write.
+bool isResetAfterWrite(const std::string& unitName) {
+  return isOneOf(unitName, {"KOMBI", "LMA", "FRM", "IHKA", "JBBF"});
+}
+
+// The coding index of the session's unit that the last compatibility check found, or nothing
+// when the check did not find the unit codable.
+std::optional<int> codingIndexFoundByTheCheck(const CodingSessionInformation& session) {
+  MainDataManager* mdm = MainDataManager::mainDataManager();
+  if (!mdm || !mdm->workableModell || !session.currentModell) return std::nullopt;
+  const CodableECU* unit = session.currentModell->getCodableECUForFahrzeug(session.currentECUIDtoBeUsedForCoding);
+  if (!unit) return std::nullopt;
+  for (const CodableECUCodingIndexVariant* found : mdm->workableModell->codableECUs())
+    if (std::find(unit->possibleCodingIndexVariants.begin(), unit->possibleCodingIndexVariants.end(),
+                  found) != unit->possibleCodingIndexVariants.end())
+      return found->codingIndex;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -182,10 +204,23 @@ CodingSessionInformation& CodingECUV::fillCurrentSessionWithCodingIndexVariantFo
       progressBar.updateProgressBarOneStep();
     }
   }
+  // Every identification read that gives a coding index must give the same one.
   std::optional<ResultFromByteExtraction> identCI;
+  std::optional<std::pair<uint8_t, uint8_t>> disagreeing;
   for (int pass = 0; pass < 3; ++pass) {
+    const auto before = identCI;
     identCI = getAndPreserveActualCIFromIDMessage(session, identCI, true);
+    if (before && identCI->theValue != before->theValue && !disagreeing)
+      disagreeing = std::pair(before->theValue, identCI->theValue);
     progressBar.updateProgressBarOneStep();
+  }
+  if (disagreeing) {
+    char text[96];
+    std::snprintf(text, sizeof text, " the identification gave two different CIs: %d, %d",
+                  disagreeing->first, disagreeing->second);
+    log(op, text);
+    session.isValid = false;
+    return session;
   }
 
   std::optional<uint8_t> codingIndex;
@@ -230,6 +265,23 @@ void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformatio
                                                          bool writeBackupToFileEnabled) {
   const char* op = "backupDataBeforeCodingAndUpdateProgress:progressBar:writeBackupToFileEnabled:";
   fillCurrentSessionWithCodingIndexVariantForECU(session, progressBar, true);
+  // The unit must still have the coding index that the compatibility check found.
+  if (session.isValid) {
+    const auto checked = codingIndexFoundByTheCheck(session);
+    const int read = session.currentECUVariant->codingIndex;
+    if (!checked || *checked != read) {
+      char text[160];
+      if (checked)
+        std::snprintf(text, sizeof text,
+                      "<CODING-READOUT-REFUSED> coding index %d read, the compatibility check found %d",
+                      read, *checked);
+      else
+        std::snprintf(text, sizeof text,
+                      "<CODING-READOUT-REFUSED> coding index %d read, the compatibility check found none", read);
+      log(op, text);
+      session.isValid = false;
+    }
+  }
   if (!session.isValid) {
     char text[512];
     std::snprintf(text, sizeof text, "%s_%s_%s_V%i_%s_V%i",
@@ -260,13 +312,30 @@ void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformatio
   const bool ownAdapter = isOwnAdapterConnected();
   if (!ownAdapter && isOneOf(session.currentECUName, {"CSM", "DWA", "CTM", "JBBF"}))
     session.isValid = false;
-
-  int message = kMsgBackupWritten;
-  if (!session.isValid) message = ownAdapter ? kMsgBackupFailedOwnAdapter : kMsgBackupFailedIncompatible;
-  progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(message));
-
-  if (writeBackupToFileEnabled && session.isValid)
-    writeBackupFileFromCodingSessionInformation(session, kBackupModeRead);
+  // A backup holds every line of the variant, or it could not be loaded again.
+  if (session.isValid && session.netData.size() != ids[0].size()) {
+    for (size_t i = 0; i < ids[0].size(); ++i)
+      if (!session.positionOfLine({ids[0][i], ids[1][i]})) {
+        log(op, "<CODING-BACKUP-INCOMPLETE> line " + hexByteText(ids[0][i]) + " " +
+                    hexByteText(ids[1][i]) + " was not read");
+        break;
+      }
+    session.isValid = false;
+  }
+  if (!session.isValid) {
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(
+        ownAdapter ? kMsgBackupFailedOwnAdapter : kMsgBackupFailedIncompatible));
+  } else if (!writeBackupToFileEnabled) {
+    // Nothing to report as a backup: none was written.
+    log(op, "CodingECUV.backupCodingData: no backup file written");
+  } else if (writeBackupFileFromCodingSessionInformation(session, kBackupModeRead)) {
+    // "Backup done" only once the file is on the disk.
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgBackupWritten));
+  } else {
+    // No backup, no coding: the session stays invalid.
+    session.isValid = false;
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgBackupFailedOwnAdapter));
+  }
   log(op, "CodingECUV.backupCodingData: END");
 }
 
@@ -339,6 +408,17 @@ std::optional<ResultFromByteExtraction> CodingECUV::getCurrentByteFromSessionFor
 
 // ------------------------------------------------------------------------ write
 
+int32_t CodingECUV::writeStepsInTotal(const CodingSessionInformation& session) {
+  const std::string& unitName = session.currentECUVariant->name;
+  const size_t lines = std::min(session.currentECUVariant->lineNumbers.size(), session.netData.size());
+  int32_t total = 1;  // the coding-index request
+  if (unitName == "CSM") ++total;
+  for (size_t n = 0; n < lines; ++n)
+    if (session.linesToWriteContainsInt(static_cast<int>(n))) total += kWriteStepsPerLine;
+  if (isResetAfterWrite(unitName)) ++total;
+  return total;
+}
+
 void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation& session,
                                                        ProgressSink& progressBar) {
   const char* op = "writeSessionToCarAndUpdateProgressBar:progressBar:";
@@ -386,7 +466,8 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
     }
     const std::string idText = CodingPossibilityForECU::createLineNumberStrFromByteArray(line);
     bool verified = false;
-    for (int attempt = 0; attempt < 3 && !verified; ++attempt) {
+    int lineSteps = 0;
+    for (int attempt = 0; attempt < kWriteAttempts && !verified; ++attempt) {
       char text[160];
       std::snprintf(text, sizeof text, "<CODING-WRITING-%s-LINE-%s-ATTEMPT-%i>",
                     session.currentECUName.c_str(), idText.c_str(), attempt);
@@ -394,6 +475,7 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
       send(link.get(), ProtocolLogic::createCommMessageUSB(address, MSG_ID_WRITE_CODING_LINE,
                                                            kFixedLineTag, 1, line, protocolToUse()));
       progressBar.updateProgressBarOneStep();
+      ++lineSteps;
 
       CodingSessionInformation readBack = CodingSessionInformation::dummySession();
       for (int read = 0; read < 3; ++read) {
@@ -404,6 +486,7 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
         if (readBack.isValid) break;
       }
       progressBar.updateProgressBarOneStep();
+      ++lineSteps;
 
       if (!readBack.isValid || readBack.netData.empty()) continue;
       const Bytes& read = readBack.netData.front();
@@ -420,10 +503,11 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
       failed("");
       return;
     }
-    progressBar.updateProgressBarOneStep();
+    // A verified line takes its whole share of the total, however many attempts it needed.
+    for (; lineSteps < kWriteStepsPerLine; ++lineSteps) progressBar.updateProgressBarOneStep();
   }
 
-  if (isOneOf(session.currentECUName, {"KOMBI", "LMA", "FRM", "IHKA", "JBBF"})) {
+  if (isResetAfterWrite(session.currentECUName)) {
     request(link.get(), address, MSG_ID_ECU_RESET, nextTag());
     progressBar.updateProgressBarOneStep();
   }
