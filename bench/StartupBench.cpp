@@ -37,7 +37,7 @@ void BM_StartupAfterALargeSessionLog(benchmark::State& state) {
     for (int i = 0; i < 256 * 1024; ++i) out << line << '\n';
   }
   for (auto _ : state) {
-    torvex::MainDataManager mdm(platform.services(), "127.0.0.1");
+    torvex::MainDataManager mdm(platform.services(), torvex::test::privateDatabase(), "127.0.0.1");
     benchmark::DoNotOptimize(mdm.ecodeCounter.load());
   }
   rusage usage{};

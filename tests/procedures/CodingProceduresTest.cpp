@@ -45,20 +45,28 @@ class CodingProceduresTest : public test::CodingFixture {
   }
 
   // A unit of the coding model with the variant (its only one), which the compatibility check
-  // found codable.
+  // found codable. The unit joins a copy of the model that this test's central object holds:
+  // the database's own model stays as it was built.
   void codableUnit(const std::string& model, int address, const CodableECUCodingIndexVariant& v) {
     auto& unit = units_.emplace_back(std::make_unique<CodableECU>());
     unit->ecuID = address;
     unit->name = v.name;
     auto* variant = const_cast<CodableECUCodingIndexVariant*>(&v);
     unit->possibleCodingIndexVariants.push_back(variant);
-    mdm->allPossibleECUCodings.at(model)->codableECUsForFahrzeug.push_back(unit.get());
+    CodableFahrzeugModell*& held = mdm->allPossibleECUCodings.at(model);
+    auto own = std::find_if(models_.begin(), models_.end(), [&](const auto& m) { return m.get() == held; });
+    if (own == models_.end()) {
+      models_.push_back(std::make_unique<CodableFahrzeugModell>(*held));
+      held = models_.back().get();
+    }
+    held->codableECUsForFahrzeug.push_back(unit.get());
     mdm->workableModell->addCodableECU(variant);
   }
 
   std::vector<std::unique_ptr<CodableECUCodingIndexVariant>> variants_;
   std::vector<std::unique_ptr<CodingPossibilityForECU>> possibilities_;
   std::vector<std::unique_ptr<CodableECU>> units_;
+  std::vector<std::unique_ptr<CodableFahrzeugModell>> models_;
 };
 
 // ---------------------------------------------------------------- coding index and fill
