@@ -165,6 +165,20 @@ TEST(KitStyle, DisabledControlsAreDrawnAtHalfOpacityWithTheirTexts) {
   for (auto [a, b] : {std::pair{on.red(), off.red()}, std::pair{on.green(), off.green()},
                       std::pair{on.blue(), off.blue()}})
     EXPECT_NEAR(b, a / 2, 2);
+  // Segment titles: bold 17 in grey (the chosen one too); a disabled control at half opacity.
+  auto* segments = new SegmentedControl(screen);
+  segments->setTitles({"normal", "verstaerkt"});
+  segments->setSelectedSegmentIndex(0);
+  segments->setGeometry(10, 130, 300, 36);
+  segments->show();
+  for (QPushButton* b : segments->findChildren<QPushButton*>()) {
+    EXPECT_EQ(b->font().pixelSize(), Style::kHeadlineSize);
+    EXPECT_TRUE(b->font().bold());
+    EXPECT_EQ(b->palette().color(QPalette::Active, QPalette::ButtonText), Style::color(Style::Color::SecondaryText));
+  }
+  segments->setEnabled(false);
+  EXPECT_NEAR(segments->findChild<QPushButton*>("segment0")->palette().color(QPalette::Disabled, QPalette::ButtonText).alphaF(),
+              0.5, 0.01);
   // A disabled text is dimmed the same way.
   EXPECT_EQ(text->palette().color(QPalette::Active, QPalette::Text), Style::color(Style::Color::Text));
   text->setEnabled(false);
