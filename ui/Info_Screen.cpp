@@ -32,14 +32,8 @@ const char* Info_Screen::helpTextKey() {
 Info_Screen::Info_Screen(QWidget* parent) : ActionBar_Base_Screen(parent) {
   setObjectName("Info_Screen");
   setTabItem("Info", "info2");
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  navigationBar = new NavigationBar(tr_("Info"), this);
-  navigationBar->setObjectName("navigationBar");
-  layout->addWidget(navigationBar);
-  auto* body = new QVBoxLayout;
-  body->setContentsMargins(Style::kMargin - 4, 10, Style::kMargin - 4, 0);
+  QVBoxLayout* body = layOutWithTitleBar(this, tr_("Info"), &navigationBar,
+                                         QMargins(Style::kMargin - 4, 10, Style::kMargin - 4, 0));
   body->setSpacing(2);
   versionTV = new TextView(this);
   versionTV->setObjectName("versionTV");
@@ -54,7 +48,6 @@ Info_Screen::Info_Screen(QWidget* parent) : ActionBar_Base_Screen(parent) {
   body->addWidget(emailTV);
   body->addSpacing(10);
   body->addWidget(infoTV, 1);
-  layout->addLayout(body, 1);
 }
 
 void Info_Screen::viewWillAppear() {

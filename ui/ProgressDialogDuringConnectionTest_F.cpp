@@ -59,16 +59,9 @@ ProgressDialogDuringConnectionTest_F::ProgressDialogDuringConnectionTest_F(
 
   // Title; status, waiting text and spinner close under it; the outcome's buttons at the foot,
   // above the band kept free for notices.
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, Style::kBottomInset);
-  outer->setSpacing(0);
-  navigationBar = new NavigationBar(L("Verbindungstest"), this);
-  navigationBar->setObjectName("navigationBar");
-  outer->addWidget(navigationBar);
-  auto* layout = new QVBoxLayout;
-  layout->setContentsMargins(Style::kMargin, 12, Style::kMargin, 0);
+  QVBoxLayout* layout = layOutWithTitleBar(this, L("Verbindungstest"), &navigationBar,
+                                           QMargins(Style::kMargin, 12, Style::kMargin, 0));
   layout->setSpacing(10);
-  outer->addLayout(layout, 1);
   statusDuringConnectionTest = new TextView(this);
   statusDuringConnectionTest->setObjectName("statusDuringConnectionTest");
   statusDuringConnectionTest->setFitsContent(true);

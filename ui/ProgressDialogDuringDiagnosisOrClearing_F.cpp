@@ -10,9 +10,9 @@
 namespace torvex {
 
 namespace {
-// Room for the longest explanation (six lines) and the longest summary (three lines).
+// Room for the longest explanation and the longest summary (six and four lines).
 constexpr int kExplanationHeight = 112;
-constexpr int kSummaryHeight = 66;
+constexpr int kSummaryHeight = 80;
 }  // namespace
 
 // Hands each message to the main queue, addressed to the dialog it belongs to; once that
@@ -51,16 +51,9 @@ ProgressDialogDuringDiagnosisOrClearing_F::ProgressDialogDuringDiagnosisOrCleari
 
   // Every part keeps its place while the messages change: the explanation and the summary have
   // room of their own (the summary's kept while it is hidden), Cancel and OK share the foot.
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, Style::kBottomInset);
-  outer->setSpacing(0);
-  navigationBar = new NavigationBar(tr_("Fortschritt"), this);
-  navigationBar->setObjectName("navigationBar");
-  outer->addWidget(navigationBar);
-  auto* layout = new QVBoxLayout;
-  layout->setContentsMargins(Style::kMargin, 16, Style::kMargin, 0);
+  QVBoxLayout* layout = layOutWithTitleBar(this, tr_("Fortschritt"), &navigationBar,
+                                           QMargins(Style::kMargin, 16, Style::kMargin, 0));
   layout->setSpacing(16);
-  outer->addLayout(layout, 1);
   explanationTV = new TextView(this);
   explanationTV->setObjectName("explanationTV");
   explanationTV->setFixedHeight(kExplanationHeight);

@@ -20,15 +20,10 @@ QWidget* listRow(const std::string& text, bool disclosure) {
 
 // The title bar naming what the list shows, the list under it, and the free band at the bottom.
 SectionedList* makeList(QWidget* parent, const QString& title) {
-  auto* layout = new QVBoxLayout(parent);
-  layout->setContentsMargins(0, 0, 0, Style::kBottomInset);
-  layout->setSpacing(0);
-  auto* bar = new NavigationBar(title, parent);
-  bar->setObjectName("navigationBar");
-  layout->addWidget(bar);
+  QVBoxLayout* layout = layOutWithTitleBar(parent, title, nullptr, QMargins());
   auto* list = new SectionedList(parent);
   list->setObjectName("tableView");
-  layout->addWidget(list, 1);
+  layout->addWidget(list);
   return list;
 }
 

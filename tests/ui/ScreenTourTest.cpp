@@ -147,7 +147,9 @@ TEST(ScreenTour, EveryScreenInGermanAndEnglish) {
       void set_canContinueWithDiagnosisOrClearing_To_False() override {}
       void showDiagnosisResult() override {}
     } owner;
-    auto* progress = new ProgressDialogDuringDiagnosisOrClearing_F(&owner, tr_("Diagnose"));
+    // With the longest title a diagnosis gives it.
+    auto* progress = new ProgressDialogDuringDiagnosisOrClearing_F(
+        &owner, tr_("Verstärkte BMW Diagnose mit zusätzlicher OBD Diagnose läuft. \nBitte warten…"));
     home->presentViewController(progress, true);
     progress->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
         ProgressDialogInfoForUpdate::initWithProgressBarValue(40, kMsgDiagnosisUnitAsked, 12));
@@ -156,6 +158,9 @@ TEST(ScreenTour, EveryScreenInGermanAndEnglish) {
         ProgressDialogInfoForUpdate::initWithProgressBarValue(100, kMsgDiagnosisDone, 12));
     progress->operationEnded();
     TOUR_SHOT(QString("tour_progress_done"));
+    progress->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
+        ProgressDialogInfoForUpdate::initWithMessageID(kMsgClearingDone));
+    TOUR_SHOT(QString("tour_progress_cleared"));
     home->dismissViewController(false);
     ui.settle();
 

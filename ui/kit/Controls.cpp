@@ -18,6 +18,7 @@ namespace torvex {
 
 namespace {
 QString L(const char* key) { return QString::fromStdString(localizedString(key)); }
+constexpr int kScrollBarInset = 10;
 }  // namespace
 
 NavigationBar::NavigationBar(const QString& title, QWidget* parent) : QLabel(title, parent) {
@@ -64,6 +65,21 @@ void NavigationBar::placeButtons() {
   if (right_) right_->setGeometry(width() - right_->width() - 4, 0, right_->width(), height());
   // The title stays centred and never runs under a button.
   setContentsMargins(side + 4, 0, side + 4, 0);
+}
+
+QVBoxLayout* layOutWithTitleBar(QWidget* screen, const QString& title, NavigationBar** bar,
+                                const QMargins& contentMargins) {
+  auto* outer = new QVBoxLayout(screen);
+  outer->setContentsMargins(0, 0, 0, Style::kBottomInset);
+  outer->setSpacing(0);
+  auto* navigationBar = new NavigationBar(title, screen);
+  navigationBar->setObjectName("navigationBar");
+  outer->addWidget(navigationBar);
+  if (bar) *bar = navigationBar;
+  auto* content = new QVBoxLayout;
+  content->setContentsMargins(contentMargins);
+  outer->addLayout(content, 1);
+  return content;
 }
 
 Card::Card(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_StyledBackground, true); }
@@ -210,7 +226,7 @@ void OverlayScrollBar::follow() {
 
 void OverlayScrollBar::place() {
   const QRect v = area_->viewport()->geometry();
-  setGeometry(v.right() - 6, v.top(), 7, v.height());
+  setGeometry(area_->width() - area_->frameWidth() - 7, v.top(), 7, v.height());
   raise();
 }
 
@@ -233,6 +249,7 @@ TextView::TextView(QWidget* parent) : QTextBrowser(parent) {
     centre();
     if (fits_) updateGeometry();
   });
+  centre();
 }
 
 void TextView::setPlainTextDetectingLinks(const QString& text) {
@@ -272,6 +289,7 @@ void TextView::setCentredVertically(bool centred) {
 void TextView::setFitsContent(bool fits) {
   fits_ = fits;
   setSizePolicy(QSizePolicy::Preferred, fits ? QSizePolicy::Maximum : QSizePolicy::Expanding);
+  centre();
   updateGeometry();
 }
 
@@ -300,14 +318,16 @@ void TextView::resizeEvent(QResizeEvent* event) {
 }
 
 void TextView::centre() {
+  // A text that may scroll keeps clear of the scroll bar laid over the view's right edge.
+  const int right = fits_ ? 0 : kScrollBarInset;
   // A view as high as its text needs no centring.
   if (!centred_ || fits_) {
-    setViewportMargins(0, 0, 0, 0);
+    setViewportMargins(0, 0, right, 0);
     return;
   }
   document()->setTextWidth(viewport()->width());
   const int free = (height() - static_cast<int>(document()->size().height())) / 2;
-  setViewportMargins(0, free > 0 ? free : 0, 0, 0);
+  setViewportMargins(0, free > 0 ? free : 0, right, 0);
 }
 
 namespace {

@@ -39,6 +39,12 @@ class NavigationBar : public QLabel {
   QPushButton* right_ = nullptr;
 };
 
+// Lays a screen out the kit's way: the title bar at the top (named "navigationBar"), the
+// content under it within the given margins, and the band at the bottom kept free for notices.
+// Answers the content's layout.
+QVBoxLayout* layOutWithTitleBar(QWidget* screen, const QString& title, NavigationBar** bar,
+                                const QMargins& contentMargins);
+
 // A rounded panel that groups a few controls (a row of the home screen).
 class Card : public QWidget {
   Q_OBJECT

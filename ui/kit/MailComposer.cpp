@@ -25,18 +25,15 @@ MailSender* MailComposer::sender() { return installedSender; }
 MailComposer::MailComposer(MailMessage mail, QWidget* parent)
     : Screen(parent), mail_(std::move(mail)) {
   setObjectName("MailComposer");
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, Style::kBottomInset);
+  QVBoxLayout* layout = layOutWithTitleBar(this, L("Neue E-Mail"), &navigationBar,
+                                           QMargins(Style::kMargin, Style::kMargin, Style::kMargin, 0));
   layout->setSpacing(Style::kMargin);
-  navigationBar = new NavigationBar(L("Neue E-Mail"), this);
   QPushButton* cancel = navigationBar->addLeftButton(L("Abbrechen"));
   cancel->setObjectName("mailCancel");
   QPushButton* send = navigationBar->addRightButton(L("Senden"));
   send->setObjectName("mailSend");
-  layout->addWidget(navigationBar);
 
   auto* fields = new QGridLayout;
-  fields->setContentsMargins(Style::kMargin, 0, Style::kMargin, 0);
   fields->setHorizontalSpacing(10);
   fields->setVerticalSpacing(8);
   auto row = [&](int r, const QString& caption, QLineEdit*& edit, const std::string& text, const char* name) {
@@ -63,10 +60,7 @@ MailComposer::MailComposer(MailMessage mail, QWidget* parent)
 
   body_ = new QPlainTextEdit(QString::fromStdString(mail_.body), this);
   body_->setObjectName("mailBody");
-  auto* bodyBox = new QHBoxLayout;
-  bodyBox->setContentsMargins(Style::kMargin, 0, Style::kMargin, 0);
-  bodyBox->addWidget(body_);
-  layout->addLayout(bodyBox, 1);
+  layout->addWidget(body_, 1);
 
   connect(send, &QPushButton::clicked, this, [this] { tapSend(); });
   connect(cancel, &QPushButton::clicked, this, [this] { tapCancel(); });
