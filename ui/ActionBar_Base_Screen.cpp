@@ -9,13 +9,7 @@ namespace torvex {
 QString tr_(const char* key) { return QString::fromStdString(localizedString(key)); }
 
 ActionBar_Base_Screen::ActionBar_Base_Screen(QWidget* parent)
-    : Screen(parent), mainDataManager_(MainDataManager::mainDataManager()) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0, 0, 0));
-  pal.setColor(QPalette::WindowText, QColor(255, 255, 255));
-  setPalette(pal);
-}
+    : Screen(parent), mainDataManager_(MainDataManager::mainDataManager()) {}
 
 void ActionBar_Base_Screen::setTabItem(const char* titleKey, const char* imageName) {
   tabTitle_ = tr_(titleKey);

@@ -9,34 +9,32 @@
 #include "procedures/LongOperation.h"
 #include "platform/Clock.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/Controls.h"
 
 namespace torvex {
 
 namespace {
 
-constexpr int kRowTop = 60;
-constexpr int kRowHeight = 78;
-constexpr int kMargin = 12;
+constexpr int kRowTop = Style::kNavigationBarHeight + 14;
+constexpr int kRowHeight = 68;
+constexpr int kButtonWidth = 116;
 
 QWidget* makeRow(QWidget* parent, QLabel*& label, QPushButton*& button, QLabel*& value,
                  const char* labelKey, const char* buttonKey, const QString& name) {
-  auto* row = new QWidget(parent);
+  auto* row = new Card(parent);
   row->setObjectName(name + "Row");
-  row->setAttribute(Qt::WA_StyledBackground, true);
-  row->setStyleSheet("#" + name + "Row { background: #161616; border-radius: 8px; }");
   auto* grid = new QGridLayout(row);
-  grid->setContentsMargins(10, 6, 10, 6);
+  grid->setContentsMargins(12, 6, 12, 6);
+  grid->setVerticalSpacing(2);
   label = new QLabel(tr_(labelKey), row);
-  label->setStyleSheet("color: #9a9a9a; font-size: 13px;");
+  Style::setTextRole(label, Style::TextRole::Secondary);
   value = new QLabel(row);
   value->setObjectName(name + "TF");
-  value->setStyleSheet("color: white; font-size: 16px;");
+  Style::setTextRole(value, Style::TextRole::Body);
   value->setWordWrap(true);
   button = new QPushButton(tr_(buttonKey), row);
   button->setObjectName(name + "Btn");
-  button->setFixedWidth(104);
-  button->setStyleSheet("QPushButton { background: #3a6ff7; color: white; border-radius: 6px;"
-                        " font-size: 15px; padding: 8px 4px; }");
+  button->setFixedWidth(kButtonWidth);
   grid->addWidget(label, 0, 0);
   grid->addWidget(value, 1, 0);
   grid->addWidget(button, 0, 1, 2, 1, Qt::AlignVCenter);
@@ -49,10 +47,8 @@ QWidget* makeRow(QWidget* parent, QLabel*& label, QPushButton*& button, QLabel*&
 Home_Screen::Home_Screen(QWidget* parent) : ActionBar_Base_Screen(parent) {
   setObjectName("Home_Screen");
   setTabItem("Main", "input02");
-  navigationBar = new QLabel("Torvex", this);
+  navigationBar = new NavigationBar("Torvex", this);
   navigationBar->setObjectName("navigationBar");
-  navigationBar->setAlignment(Qt::AlignCenter);
-  navigationBar->setStyleSheet("background: #1e1e1e; color: white; font-size: 17px; font-weight: bold;");
 
   functionV0 = makeRow(this, fahrzeugModellLbl, fahrzeugModellBtn, fahrzeugModellTF, "Fahrzeugmodell",
                        "auswählen", "fahrzeugModell");
@@ -80,11 +76,11 @@ void Home_Screen::resizeEvent(QResizeEvent* event) {
 }
 
 void Home_Screen::adjustElementsOnScreenToScreenSize(int screenHeight) {
-  navigationBar->setGeometry(0, 0, width(), 44);
+  navigationBar->setGeometry(0, 0, width(), Style::kNavigationBarHeight);
   const int gap = screenHeight > 480 ? 35 : 15;
   for (int i = 0; i < 5; ++i)
-    theFunctions.value(i)->setGeometry(kMargin, kRowTop + i * (kRowHeight + gap),
-                                       width() - 2 * kMargin, kRowHeight);
+    theFunctions.value(i)->setGeometry(Style::kMargin, kRowTop + i * (kRowHeight + gap),
+                                       width() - 2 * Style::kMargin, kRowHeight);
 }
 
 void Home_Screen::viewWillAppear() {

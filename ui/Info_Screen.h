@@ -16,6 +16,7 @@ class Info_Screen : public ActionBar_Base_Screen {
   // The key of the help text (it is itself the German text).
   static const char* helpTextKey();
 
+  NavigationBar* navigationBar;
   TextView* versionTV;
   TextView* emailTV;
   TextView* infoTV;

@@ -42,6 +42,7 @@ class ProgressDialogDuringConnectionTest_F : public Screen {
   void theCodingBtnTapped();
   void theParameterBtnTapped();
 
+  NavigationBar* navigationBar;
   TextView* statusDuringConnectionTest;
   TextView* pleaseWaitL;
   ActivityIndicator* activityIndicator;

@@ -5,8 +5,15 @@
 
 #include "core/MainDataManager.h"
 #include "ui/ActionBar_Base_Screen.h"
+#include "ui/kit/Style.h"
 
 namespace torvex {
+
+namespace {
+// Room for the longest explanation and the longest summary (six and four lines).
+constexpr int kExplanationHeight = 112;
+constexpr int kSummaryHeight = 80;
+}  // namespace
 
 // Hands each message to the main queue, addressed to the dialog it belongs to; once that
 // dialog is gone, messages are dropped.
@@ -38,33 +45,40 @@ ProgressDialogDuringDiagnosisOrClearing_F::ProgressDialogDuringDiagnosisOrCleari
     QWidget* parent)
     : Screen(parent), theTitleText(text), delegate_(delegate) {
   setObjectName("ProgressDialogDuringDiagnosisOrClearing_F");
-  setStyleSheet("#ProgressDialogDuringDiagnosisOrClearing_F { background: #000; }"
-                "QPushButton { background: #3a6ff7; color: white; border-radius: 6px;"
-                " font-size: 16px; padding: 10px; }");
   MainDataManager* mdm = MainDataManager::mainDataManager();
   sink_ = std::make_shared<Sink>(this, mdm ? mdm->platform().mainQueue : nullptr);
   sink_->setNumberOfMsgInTotal(numberOfMsgInTotal);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 40, 16, 24);
+  // Every part keeps its place while the messages change: the explanation and the summary have
+  // room of their own (the summary's kept while it is hidden), Cancel and OK share the foot.
+  QVBoxLayout* layout = layOutWithTitleBar(this, tr_("Fortschritt"), &navigationBar,
+                                           QMargins(Style::kMargin, 16, Style::kMargin, 0));
   layout->setSpacing(16);
   explanationTV = new TextView(this);
   explanationTV->setObjectName("explanationTV");
-  explanationTV->setFixedHeight(150);
+  explanationTV->setFixedHeight(kExplanationHeight);
   progressPB = new QProgressBar(this);
   progressPB->setObjectName("progressPB");
   progressPB->setRange(0, 1000);
   progressPB->setTextVisible(false);
-  progressPB->setFixedHeight(10);
+  progressPB->setFixedHeight(6);
+  QSizePolicy keepPlace = progressPB->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  progressPB->setSizePolicy(keepPlace);
   diagnoseDoneTV = new TextView(this);
   diagnoseDoneTV->setObjectName("diagnoseDoneTV");
+  diagnoseDoneTV->setFixedHeight(kSummaryHeight);
+  keepPlace = diagnoseDoneTV->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  diagnoseDoneTV->setSizePolicy(keepPlace);
   okBtn = new QPushButton(tr_("OK"), this);
   okBtn->setObjectName("okBtn");
   cancelBtn = new QPushButton(tr_("Abbrechen"), this);
   cancelBtn->setObjectName("cancelBtn");
   layout->addWidget(explanationTV);
   layout->addWidget(progressPB);
-  layout->addWidget(diagnoseDoneTV, 1);
+  layout->addWidget(diagnoseDoneTV);
+  layout->addStretch(1);
   layout->addWidget(okBtn);
   layout->addWidget(cancelBtn);
   connect(okBtn, &QPushButton::clicked, this, [this] { theOKBtnTapped(); });

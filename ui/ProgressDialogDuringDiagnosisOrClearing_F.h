@@ -42,6 +42,8 @@ class ProgressDialogDuringDiagnosisOrClearing_F : public Screen {
   void theCancelBtnTapped();
   void theOKBtnTapped();
 
+  // The title bar; the screen that runs the operation may name it.
+  NavigationBar* navigationBar;
   QString theTitleText;
   TextView* explanationTV;
   QProgressBar* progressPB;
