@@ -44,7 +44,9 @@ QWidget* makeRow(QWidget* parent, QLabel*& label, QPushButton*& button, QLabel*&
 
 }  // namespace
 
-Home_Screen::Home_Screen(QWidget* parent) : ActionBar_Base_Screen(parent) {
+Home_Screen::Home_Screen(MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
+                          QWidget* parent)
+    : ActionBar_Base_Screen(mainDataManager, std::move(link), parent) {
   setObjectName("Home_Screen");
   setTabItem("Main", "input02");
   navigationBar = new NavigationBar("Torvex", this);
@@ -146,7 +148,7 @@ void Home_Screen::showConnectFirstScreen() {
 
 void Home_Screen::selectFahrzeugModellBtnTapped() {
   MainDataManager::myLogI("-[Home_Screen selectFahrzeugModellBtnTapped:]", " ->");
-  presentViewController(new Select_FahrzeugKategoryVC(this), true);
+  presentViewController(new Select_FahrzeugKategoryVC(*mainDataManager(), this), true);
   if (MainDataManager* mdm = mainDataManager()) mdm->deleteSessionLogFile();
 }
 
@@ -172,7 +174,7 @@ void Home_Screen::verbindungBtnTapped() {
 }
 
 void Home_Screen::testConnectionAndIdentifyMotor() {
-  std::shared_ptr<InterBT> link = InterBT::getSingleton();
+  const std::shared_ptr<InterBT>& link = this->link();
   // Refused while a test is being started or any long operation (an earlier test's engine
   // identification among them) still runs.
   if (!link || link->getState() == kInterfaceStateStarting || LongOperation::isRunning()) return;
@@ -182,17 +184,17 @@ void Home_Screen::testConnectionAndIdentifyMotor() {
 }
 
 void Home_Screen::testConnectionBluetooth() {
-  if (std::shared_ptr<InterBT> link = InterBT::getSingleton()) link->setPermission(true);
+  if (link()) link()->setPermission(true);
   startBTConnectionTest();
 }
 
 void Home_Screen::startBTConnectionTest() {
   MainDataManager* mdm = mainDataManager();
-  std::shared_ptr<InterBT> link = InterBT::getSingleton();
+  const std::shared_ptr<InterBT>& link = this->link();
   if (!mdm || !link) return;
   if (mdm->sessionLogFlag) writeSessionLogHeader();
   MainDataManager::myLogI("-[Home_Screen startBTConnectionTest]", " ->");
-  auto* dialog = new ProgressDialogDuringConnectionTest_F(this);
+  auto* dialog = new ProgressDialogDuringConnectionTest_F(*mdm, this);
   presentViewController(dialog, true);
   // This test's link and identification report to this test's dialog.
   LinkHooks hooks = link->hooks();

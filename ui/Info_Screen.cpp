@@ -29,7 +29,9 @@ const char* Info_Screen::helpTextKey() {
          "Vielen Dank, dass Sie Torvex benutzen!";
 }
 
-Info_Screen::Info_Screen(QWidget* parent) : ActionBar_Base_Screen(parent) {
+Info_Screen::Info_Screen(MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
+                          QWidget* parent)
+    : ActionBar_Base_Screen(mainDataManager, std::move(link), parent) {
   setObjectName("Info_Screen");
   setTabItem("Info", "info2");
   QVBoxLayout* body = layOutWithTitleBar(this, tr_("Info"), &navigationBar,

@@ -36,26 +36,23 @@ QString L(const char* key) { return tr_(key); }
 
 constexpr int kButtonWidth = 116;
 
-QString ssidText() {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!mdm) return {};
-  return QString::fromStdString(AdapterInfo::fetchSSIDInfo(*mdm->platform().wifiInfo).value_or(""));
+QString ssidText(const MainDataManager& mdm) {
+  return QString::fromStdString(AdapterInfo::fetchSSIDInfo(*mdm.platform().wifiInfo).value_or(""));
 }
 
 // The network's name for the dialog's texts, or a word saying there is none.
-QString ssidOrNone() {
-  const QString ssid = ssidText();
+QString ssidOrNone(const MainDataManager& mdm) {
+  const QString ssid = ssidText(mdm);
   return ssid.isEmpty() ? L("kein Netzwerkname gefunden") : ssid;
 }
 
 }  // namespace
 
 ProgressDialogDuringConnectionTest_F::ProgressDialogDuringConnectionTest_F(
-    ConnectionTestDialogDelegate* delegate, QWidget* parent)
-    : Screen(parent), delegate_(delegate) {
+    MainDataManager& mainDataManager, ConnectionTestDialogDelegate* delegate, QWidget* parent)
+    : Screen(parent), mainDataManager_(mainDataManager), delegate_(delegate) {
   setObjectName("ProgressDialogDuringConnectionTest_F");
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  sink_ = std::make_shared<Sink>(this, mdm ? mdm->platform().mainQueue : nullptr);
+  sink_ = std::make_shared<Sink>(this, mainDataManager.platform().mainQueue);
 
   // Title; status, waiting text and spinner close under it; the outcome's buttons at the foot,
   // above the band kept free for notices.
@@ -139,7 +136,7 @@ void ProgressDialogDuringConnectionTest_F::refreshScreen() {
 }
 
 void ProgressDialogDuringConnectionTest_F::prepareProgressDialogDuringConnectionTest(int stage) {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
+  MainDataManager* mdm = &mainDataManager_;
   const QString noConnection = L("Es konnte keine Verbindung hergestellt werden");
   switch (stage) {
     case kStageNoConnection:
@@ -147,7 +144,7 @@ void ProgressDialogDuringConnectionTest_F::prepareProgressDialogDuringConnection
       statusDuringConnectionTest->setPlainText(
           L("Es kann keine Verbindung zum Fahrzeug hergestellt werden. Bitte überprüfen Sie die "
             "Verbindung und versuchen es erneut, evtl bei laufendem Motor.\nVerbunden mit WIFI: ") +
-          ssidOrNone() + L("ConnectionTest_SupportSentence"));
+          ssidOrNone(mainDataManager_) + L("ConnectionTest_SupportSentence"));
       pleaseWaitL->setPlainText("");
       for (auto [button, text] : {std::pair{diagnose_btnBtn, diagnose_btnTV}, std::pair{coding_btn, coding_btnTV},
                                   std::pair{parameter_btn, parameter_btnTV}}) {
@@ -185,7 +182,7 @@ void ProgressDialogDuringConnectionTest_F::prepareProgressDialogDuringConnection
     case kStageCanWithoutExtendedAddressNoEngine: {
       theButtons->show();
       // Without a network name the line says so instead of showing "WIFI: ><".
-      const QString ssid = ssidText();
+      const QString ssid = ssidText(mainDataManager_);
       statusDuringConnectionTest->setPlainText(
           L("ConnectionTest_CanWarning") +
           (ssid.isEmpty() ? "\n\nWIFI: " + L("kein Netzwerkname gefunden") : QString("\n\nWIFI: >%1<").arg(ssid)));

@@ -41,12 +41,11 @@ class ProgressDialogDuringDiagnosisOrClearing_F::Sink : public ProgressSink {
 };
 
 ProgressDialogDuringDiagnosisOrClearing_F::ProgressDialogDuringDiagnosisOrClearing_F(
-    ProgressDialogDelegate* delegate, const QString& text, int32_t numberOfMsgInTotal,
-    QWidget* parent)
-    : Screen(parent), theTitleText(text), delegate_(delegate) {
+    MainDataManager& mainDataManager, ProgressDialogDelegate* delegate, const QString& text,
+    int32_t numberOfMsgInTotal, QWidget* parent)
+    : Screen(parent), theTitleText(text), mainDataManager_(mainDataManager), delegate_(delegate) {
   setObjectName("ProgressDialogDuringDiagnosisOrClearing_F");
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  sink_ = std::make_shared<Sink>(this, mdm ? mdm->platform().mainQueue : nullptr);
+  sink_ = std::make_shared<Sink>(this, mainDataManager.platform().mainQueue);
   sink_->setNumberOfMsgInTotal(numberOfMsgInTotal);
 
   // Every part keeps its place while the messages change: the explanation and the summary have
@@ -113,8 +112,7 @@ void ProgressDialogDuringDiagnosisOrClearing_F::operationEnded() {
 void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
     const ProgressDialogInfoForUpdate& info) {
   auto L = [](const char* key) { return tr_(key); };
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  const WorkableModell* car = mdm ? mdm->workableModell.get() : nullptr;
+  const WorkableModell* car = mainDataManager_.workableModell.get();
   const int responded = car ? car->getNumberOfAllECUsThatResponded() : 0;
   const int faults = car ? car->getNumberOfAllIdentifiedFaults() : 0;
   const int obd = car ? car->getNumberOfAllIdentifiedOBDFaultsOnly() : 0;

@@ -30,7 +30,9 @@ QWidget* makeGroup(QWidget* parent, QLabel*& caption, SegmentedControl*& control
 
 }  // namespace
 
-Setting_Screen::Setting_Screen(QWidget* parent) : ActionBar_Base_Screen(parent) {
+Setting_Screen::Setting_Screen(MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
+                                QWidget* parent)
+    : ActionBar_Base_Screen(mainDataManager, std::move(link), parent) {
   setObjectName("Setting_Screen");
   setTabItem("Settings", "pinion2");
 

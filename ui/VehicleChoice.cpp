@@ -29,9 +29,10 @@ SectionedList* makeList(QWidget* parent, const QString& title) {
 
 }  // namespace
 
-Select_FahrzeugKategoryVC::Select_FahrzeugKategoryVC(FahrzeugKategoryDelegate* delegate,
+Select_FahrzeugKategoryVC::Select_FahrzeugKategoryVC(MainDataManager& mainDataManager,
+                                                     FahrzeugKategoryDelegate* delegate,
                                                      QWidget* parent)
-    : Screen(parent), mainDataManager_(MainDataManager::mainDataManager()), delegate_(delegate) {
+    : Screen(parent), mainDataManager_(&mainDataManager), delegate_(delegate) {
   setObjectName("Select_FahrzeugKategoryVC");
   tableView = makeList(this, tr_("Baureihe"));
   SectionedList::DataSource ds;
@@ -51,7 +52,7 @@ void Select_FahrzeugKategoryVC::didSelectRow(int row) {
       static_cast<size_t>(row) >= mainDataManager_->allFahrzeugKategorien.size())
     return;
   auto* models = new Select_FahrzeugModellVC(
-      this, mainDataManager_->allFahrzeugKategorien[static_cast<size_t>(row)]);
+      *mainDataManager_, this, mainDataManager_->allFahrzeugKategorien[static_cast<size_t>(row)]);
   presentViewControllerWithPushDirection(models, "fromRight");
   mainDataManager_->ausgewahlteFahrzeugKategorieIndex = row;
 }
@@ -62,11 +63,12 @@ void Select_FahrzeugKategoryVC::select_FahrzeugModellVCDidFinishWithFahrzeugMode
   if (delegate_) delegate_->select_FahrzeugKategoryVCDidFinishWithFahrzeugModell(model);
 }
 
-Select_FahrzeugModellVC::Select_FahrzeugModellVC(FahrzeugModellDelegate* delegate,
+Select_FahrzeugModellVC::Select_FahrzeugModellVC(MainDataManager& mainDataManager,
+                                                 FahrzeugModellDelegate* delegate,
                                                  FahrzeugKategorie* selected, QWidget* parent)
     : Screen(parent),
       selectedFahrzeugKategorie(selected),
-      xmainDataManager_(MainDataManager::mainDataManager()),
+      xmainDataManager_(&mainDataManager),
       delegate_(delegate) {
   setObjectName("Select_FahrzeugModellVC");
   tableView = makeList(this, selected ? QString::fromStdString(selected->name) : QString());

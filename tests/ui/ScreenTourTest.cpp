@@ -116,7 +116,7 @@ TEST(ScreenTour, EveryScreenInGermanAndEnglish) {
     const QString deletedNotice = tr_("Session-Debug Log-Datei wurde gelöscht.");
 
     // The vehicle lists, as they open: the series list with the log's notice.
-    auto* series = new Select_FahrzeugKategoryVC(home);
+    auto* series = new Select_FahrzeugKategoryVC(ui.mdm(), home);
     home->presentViewController(series, true);
     Toast* toast = Toast::show(series, deletedNotice, 3000);
     TOUR_SHOT(QString("tour_series"));
@@ -127,7 +127,7 @@ TEST(ScreenTour, EveryScreenInGermanAndEnglish) {
     ui.settle();
 
     // The connection test: running with the notice of the new session log, then its outcomes.
-    auto* connection = new ProgressDialogDuringConnectionTest_F(home);
+    auto* connection = new ProgressDialogDuringConnectionTest_F(ui.mdm(), home);
     home->presentViewController(connection, true);
     toast = Toast::show(connection, deletedNotice, 3000);
     TOUR_SHOT(QString("tour_connection_test"));
@@ -149,7 +149,7 @@ TEST(ScreenTour, EveryScreenInGermanAndEnglish) {
     } owner;
     // With the longest title a diagnosis gives it.
     auto* progress = new ProgressDialogDuringDiagnosisOrClearing_F(
-        &owner, tr_("Verstärkte BMW Diagnose mit zusätzlicher OBD Diagnose läuft. \nBitte warten…"));
+        ui.mdm(), &owner, tr_("Verstärkte BMW Diagnose mit zusätzlicher OBD Diagnose läuft. \nBitte warten…"));
     home->presentViewController(progress, true);
     progress->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
         ProgressDialogInfoForUpdate::initWithProgressBarValue(40, kMsgDiagnosisUnitAsked, 12));
