@@ -156,6 +156,9 @@ class MainDataManager : public LogSink {
   std::atomic<bool> functionDiagnose{false};
   std::atomic<int> functionParameter{kFunctionParameterUnknown};
   std::atomic<int> supportsEA{3};
+  // The adapter's class (55, 56 or 35) as the connection test found it: looked up once per
+  // test and kept, so that a network lookup failing later changes nothing mid-operation.
+  std::atomic<int> connectedAdapterClass{kAdapterClassOther};
 
   // Language, logs and scrambler.
   std::string currentLanguage;

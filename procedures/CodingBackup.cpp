@@ -156,8 +156,9 @@ std::string CodingECUV::backupFileName(const CodingSessionInformation& session, 
 std::optional<std::string> CodingECUV::writeBackupFileFromCodingSessionInformation(
     const CodingSessionInformation& session, int backupMode) {
   const char* op = "writeBackupFileFromCodingSessionInformation:backupMode:";
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!session.isValid || !mdm) return std::nullopt;
+  const auto context = session.context();
+  if (!session.isValid || !context) return std::nullopt;
+  MainDataManager* mdm = &context->mdm;
   const std::string base = backupFileName(session, backupMode, mdm->platform().clock->now());
   // A backup is never replaced: a name that is taken gets a number.
   std::string why;
@@ -172,8 +173,11 @@ std::optional<std::string> CodingECUV::writeBackupFileFromCodingSessionInformati
 
 std::string CodingECUV::readFile(const std::string& fileName) {
   MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!mdm) return {};
-  const std::filesystem::path path = mdm->documentPath(fileName);
+  return mdm ? readFile(*mdm, fileName) : std::string();
+}
+
+std::string CodingECUV::readFile(const MainDataManager& mdm, const std::string& fileName) {
+  const std::filesystem::path path = mdm.documentPath(fileName);
   if (path.empty()) return {};
   // Only a regular file that lies in the folder itself: no symbolic link to a file elsewhere.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
@@ -199,7 +203,8 @@ std::string CodingECUV::readFile(const std::string& fileName) {
 
 CodingBackupCheck CodingECUV::checkCodingBackupFile(const std::string& fileName,
                                                     const CodingSessionInformation& session) {
-  CodingBackupCheck check = parseBackupText(readFile(fileName));
+  const auto context = session.context();
+  CodingBackupCheck check = parseBackupText(context ? readFile(context->mdm, fileName) : std::string());
   if (check.valid) {
     const std::string mismatch = mismatchWithVariant(check.lines, session);
     if (!mismatch.empty()) check = refused(mismatch);
@@ -252,8 +257,9 @@ bool CodingECUV::fillCodingSessionInformationFromBackup(const std::string& fileN
 
 std::vector<std::string> CodingECUV::getAllBackupsForSession(const CodingSessionInformation& session) {
   std::vector<std::string> names;
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!mdm) return names;
+  const auto context = session.context();
+  if (!context) return names;
+  MainDataManager* mdm = &context->mdm;
   // The coding index as a whole token: V5_ does not match the files of V50 to V59.
   const std::string pattern =
       lower(session.currentModellName + "_" + session.currentECUVariant->name + "_V" +

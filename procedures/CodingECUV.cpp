@@ -43,21 +43,16 @@ std::string format(const char* pattern, int a) {
 int32_t nextTag() { return gRequestTag.fetch_add(1); }
 
 // The protocol the car is spoken to with (not yet known counts as K-line).
-int protocolToUse() {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!mdm || !mdm->workableModell) return kProtocolKLine;
-  return mdm->workableModell->getCommunicationProtocolIDToUse();
+int protocolToUse(const ProcedureContext& context) {
+  const WorkableModell* car = context.mdm.workableModell.get();
+  return car ? car->getCommunicationProtocolIDToUse() : kProtocolKLine;
 }
 
-std::optional<CommAnswer> send(InterBT* link, const CommMessage& message) {
-  if (!link) return std::nullopt;
-  return link->getResponseToCommMessage(message);
-}
-
-std::optional<CommAnswer> request(InterBT* link, int ecuID, int msgID, int32_t tag,
-                                  uint8_t data1 = 0, uint8_t data2 = 0) {
-  return send(link, ProtocolLogic::createCommMessageUSB(ecuID, msgID, tag, 1, data1, data2,
-                                                        protocolToUse()));
+std::optional<CommAnswer> request(const ProcedureContext& context, int ecuID, int msgID,
+                                  int32_t tag, uint8_t data1 = 0, uint8_t data2 = 0) {
+  if (!context.link) return std::nullopt;
+  return context.link->getResponseToCommMessage(ProtocolLogic::createCommMessageUSB(
+      ecuID, msgID, tag, 1, data1, data2, protocolToUse(context)));
 }
 
 // The first line with these id bytes, or nothing.
@@ -82,7 +77,8 @@ bool isResetAfterWrite(const std::string& unitName) {
 // The coding index of the session's unit that the last compatibility check found, or nothing
 // when the check did not find the unit codable.
 std::optional<int> codingIndexFoundByTheCheck(const CodingSessionInformation& session) {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
+  auto context = session.context();
+  MainDataManager* mdm = context ? &context->mdm : nullptr;
   if (!mdm || !mdm->workableModell || !session.currentModell) return std::nullopt;
   const CodableECU* unit = session.currentModell->getCodableECUForFahrzeug(session.currentECUIDtoBeUsedForCoding);
   if (!unit) return std::nullopt;
@@ -99,8 +95,11 @@ int32_t CodingECUV::requestTag() { return gRequestTag.load(); }
 
 bool CodingECUV::isOwnAdapterConnected() {
   MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!mdm || !mdm->platform().wifiInfo) return false;
-  const int cls = AdapterInfo::getConnectionInfo(*mdm->platform().wifiInfo, mdm->appMode.load());
+  return mdm && isOwnAdapterConnected(*mdm);
+}
+
+bool CodingECUV::isOwnAdapterConnected(const MainDataManager& mdm) {
+  const int cls = mdm.connectedAdapterClass.load();
   return cls == kAdapterClassOwnOld || cls == kAdapterClassOwnNew;
 }
 
@@ -116,8 +115,12 @@ uint8_t CodingECUV::hexStringToByte(const std::string& text) { return torvex::he
 // ------------------------------------------------------------------------ coding index
 
 std::optional<ResultFromByteExtraction> CodingECUV::getCIFromReadCIMessage(int ecuID) {
-  auto link = InterBT::getSingleton();
-  auto answer = request(link.get(), ecuID, MSG_ID_READ_CODING_INDEX, nextTag());
+  return withCurrentContext([&](const ProcedureContext& c) { return getCIFromReadCIMessage(c, ecuID); });
+}
+
+std::optional<ResultFromByteExtraction> CodingECUV::getCIFromReadCIMessage(
+    const ProcedureContext& context, int ecuID) {
+  auto answer = request(context, ecuID, MSG_ID_READ_CODING_INDEX, nextTag());
   if (!answer) return std::nullopt;
   const auto line = coding_answers::replyLine(*answer);
   if (!line) return std::nullopt;
@@ -133,8 +136,13 @@ std::optional<ResultFromByteExtraction> CodingECUV::getCIFromReadCIMessage(int e
 }
 
 std::optional<ResultFromByteExtraction> CodingECUV::getCIFromIdentifyDS3Message(int ecuID) {
-  auto link = InterBT::getSingleton();
-  auto answer = request(link.get(), ecuID, MSG_ID_IDENTIFICATION, nextTag());
+  return withCurrentContext(
+      [&](const ProcedureContext& c) { return getCIFromIdentifyDS3Message(c, ecuID); });
+}
+
+std::optional<ResultFromByteExtraction> CodingECUV::getCIFromIdentifyDS3Message(
+    const ProcedureContext& context, int ecuID) {
+  auto answer = request(context, ecuID, MSG_ID_IDENTIFICATION, nextTag());
   if (!answer) return std::nullopt;
   const auto line = coding_answers::replyLine(*answer);
   if (!line) return std::nullopt;
@@ -150,7 +158,9 @@ std::optional<ResultFromByteExtraction> CodingECUV::getAndPreserveActualCIFromID
     const CodingSessionInformation& session,
     const std::optional<ResultFromByteExtraction>& actualCodingIndexResult,
     bool /*noteDownQualityInSession*/) {
-  if (auto read = getCIFromIdentifyDS3Message(session.currentECUIDtoBeUsedForCoding))
+  auto context = session.context();
+  if (!context) return actualCodingIndexResult;
+  if (auto read = getCIFromIdentifyDS3Message(*context, session.currentECUIDtoBeUsedForCoding))
     return ResultFromByteExtraction(read->theValue);
   return actualCodingIndexResult;
 }
@@ -162,17 +172,20 @@ void CodingECUV::getVoltageAndSaveInMainDataManager(InterBT& link) {
 }
 
 void CodingECUV::getFGAndFAAndLogIt(ProgressSink& progressBar) {
+  withCurrentContext([&](const ProcedureContext& c) { getFGAndFAAndLogIt(c, progressBar); });
+}
+
+void CodingECUV::getFGAndFAAndLogIt(const ProcedureContext& context, ProgressSink& progressBar) {
   const char* op = "getFGAndFAAndLogIt:";
-  auto link = InterBT::getSingleton();
   constexpr int kCAS = 0x40;
-  request(link.get(), kCAS, MSG_ID_READ_DATA_BY_ID, nextTag(), 0x10, 0x10);
+  request(context, kCAS, MSG_ID_READ_DATA_BY_ID, nextTag(), 0x10, 0x10);
   progressBar.updateProgressBarOneStep();
 
-  CodingSessionInformation order = CodingSessionInformation::dummySession();
+  CodingSessionInformation order = CodingSessionInformation::dummySession(context);
   // The request carries the line number in one byte: at most 256 lines exist.
   for (int n = 0; n < 256; ++n) {
     const uint8_t id2 = static_cast<uint8_t>(n);
-    order.addNetDataLine(request(link.get(), kCAS, MSG_ID_READ_DATA_BY_ID, nextTag(), 0x3F, id2),
+    order.addNetDataLine(request(context, kCAS, MSG_ID_READ_DATA_BY_ID, nextTag(), 0x3F, id2),
                          0x3F, id2);
     if (!order.isValid) {
       log(op, format("<CODING-FA-LINE-3F-%02X-WAS-INVALID>", n));
@@ -194,13 +207,18 @@ CodingSessionInformation& CodingECUV::fillCurrentSessionWithCodingIndexVariantFo
   const char* op = "fillCurrentSessionWithCodingIndexVariantForECU:progressBar:fastFillRequired:";
   log(op, "->");
   const int address = session.currentECUIDtoBeUsedForCoding;
-  if (auto link = InterBT::getSingleton()) getVoltageAndSaveInMainDataManager(*link);
+  const auto context = session.context();
+  if (!context) {
+    session.isValid = false;
+    return session;
+  }
+  if (context->link) getVoltageAndSaveInMainDataManager(*context->link);
   progressBar.updateProgressBarOneStep();
 
   std::optional<ResultFromByteExtraction> readCI;
   if (!fastFillRequired) {
     for (int pass = 0; pass < 2; ++pass) {
-      readCI = getCIFromReadCIMessage(address);  // only the second pass counts
+      readCI = getCIFromReadCIMessage(*context, address);  // only the second pass counts
       progressBar.updateProgressBarOneStep();
     }
   }
@@ -295,21 +313,20 @@ void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformatio
   }
 
   gRequestTag = 1;
-  auto link = InterBT::getSingleton();
+  const ProcedureContext context = *session.context();  // a valid session has one
   log(op, "CodingECUV.backupCodingData: START");
   // A read-out reads the whole unit: lines of an earlier read do not stay.
   session.netData.clear();
   session.linesToWrite.clear();
   const auto ids = session.currentECUVariant->getLineNumberArrays();
   for (size_t i = 0; i < ids[0].size(); ++i) {
-    auto answer =
-        request(link.get(), session.currentECUIDtoBeUsedForCoding, MSG_ID_READ_DATA_BY_ID,
-                kFixedLineTag, ids[0][i], ids[1][i]);
+    auto answer = request(context, session.currentECUIDtoBeUsedForCoding, MSG_ID_READ_DATA_BY_ID,
+                          kFixedLineTag, ids[0][i], ids[1][i]);
     session.addNetDataLine(answer, ids[0][i], ids[1][i]);
     progressBar.updateProgressBarOneStep();
   }
 
-  const bool ownAdapter = isOwnAdapterConnected();
+  const bool ownAdapter = isOwnAdapterConnected(context.mdm);
   if (!ownAdapter && isOneOf(session.currentECUName, {"CSM", "DWA", "CTM", "JBBF"}))
     session.isValid = false;
   // A backup holds every line of the variant, or it could not be loaded again.
@@ -423,7 +440,7 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
                                                        ProgressSink& progressBar) {
   const char* op = "writeSessionToCarAndUpdateProgressBar:progressBar:";
   gRequestTag = 1;
-  auto link = InterBT::getSingleton();
+  const auto context = session.context();
   log(op, "-> CodingECUV.writeCodingData: START");
   auto failed = [&](const std::string& why) {
     if (!why.empty()) log(op, why);
@@ -432,11 +449,11 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
   };
   // Nothing goes to the unit from a session that is not good enough, nor over the K-line,
   // whose quality does not carry a coding write.
-  if (!session.isValid) {
+  if (!session.isValid || !context) {
     failed("<CODING-WRITE-REFUSED-SESSION-INVALID>");
     return;
   }
-  if (protocolToUse() != kProtocolCAN) {
+  if (protocolToUse(*context) != kProtocolCAN) {
     failed("<CODING-WRITE-REFUSED-NOT-CAN>");
     return;
   }
@@ -445,14 +462,14 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
   session.currentECUName = session.currentECUVariant->name;
   const auto ids = session.currentECUVariant->getLineNumberArrays();
 
-  auto ciAnswer = request(link.get(), address, MSG_ID_READ_CODING_INDEX, nextTag());
+  auto ciAnswer = request(*context, address, MSG_ID_READ_CODING_INDEX, nextTag());
   progressBar.updateProgressBarOneStep();
   if (!ciAnswer) {
     failed("");
     return;
   }
   if (session.currentECUName == "CSM") {
-    request(link.get(), address, MSG_ID_START_SESSION, nextTag());
+    request(*context, address, MSG_ID_START_SESSION, nextTag());
     progressBar.updateProgressBarOneStep();
   }
 
@@ -472,15 +489,16 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
       std::snprintf(text, sizeof text, "<CODING-WRITING-%s-LINE-%s-ATTEMPT-%i>",
                     session.currentECUName.c_str(), idText.c_str(), attempt);
       log(op, text);
-      send(link.get(), ProtocolLogic::createCommMessageUSB(address, MSG_ID_WRITE_CODING_LINE,
-                                                           kFixedLineTag, 1, line, protocolToUse()));
+      if (context->link)
+        context->link->getResponseToCommMessage(ProtocolLogic::createCommMessageUSB(
+            address, MSG_ID_WRITE_CODING_LINE, kFixedLineTag, 1, line, protocolToUse(*context)));
       progressBar.updateProgressBarOneStep();
       ++lineSteps;
 
-      CodingSessionInformation readBack = CodingSessionInformation::dummySession();
+      CodingSessionInformation readBack = CodingSessionInformation::dummySession(*context);
       for (int read = 0; read < 3; ++read) {
-        readBack = CodingSessionInformation::dummySession();
-        readBack.addNetDataLine(request(link.get(), address, MSG_ID_READ_DATA_BY_ID,
+        readBack = CodingSessionInformation::dummySession(*context);
+        readBack.addNetDataLine(request(*context, address, MSG_ID_READ_DATA_BY_ID,
                                         kFixedLineTag, line[0], line[1]),
                                 line[0], line[1]);
         if (readBack.isValid) break;
@@ -508,7 +526,7 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
   }
 
   if (isResetAfterWrite(session.currentECUName)) {
-    request(link.get(), address, MSG_ID_ECU_RESET, nextTag());
+    request(*context, address, MSG_ID_ECU_RESET, nextTag());
     progressBar.updateProgressBarOneStep();
   }
   progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgCodingWriteDone));

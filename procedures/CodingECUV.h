@@ -15,6 +15,7 @@
 namespace torvex {
 
 class InterBT;
+class MainDataManager;
 
 // Backup file modes (the last part of a backup file's name).
 inline constexpr int kBackupModeRead = 1;
@@ -42,8 +43,12 @@ class CodingECUV {
 
   // The coding index read with "1A 9B", or nothing.
   static std::optional<ResultFromByteExtraction> getCIFromReadCIMessage(int ecuID);
+  static std::optional<ResultFromByteExtraction> getCIFromReadCIMessage(
+      const ProcedureContext& context, int ecuID);
   // The coding index read from the "1A 80" identification answer (data byte 12), or nothing.
   static std::optional<ResultFromByteExtraction> getCIFromIdentifyDS3Message(int ecuID);
+  static std::optional<ResultFromByteExtraction> getCIFromIdentifyDS3Message(
+      const ProcedureContext& context, int ecuID);
   // The identification read of the session's unit when it gives a coding index, else the
   // previous result.
   static std::optional<ResultFromByteExtraction> getAndPreserveActualCIFromIDMessage(
@@ -54,6 +59,7 @@ class CodingECUV {
   static void getVoltageAndSaveInMainDataManager(InterBT& link);
   // Reads the vehicle-order lines of the car access system for the session log (2 steps).
   static void getFGAndFAAndLogIt(ProgressSink& progressBar);
+  static void getFGAndFAAndLogIt(const ProcedureContext& context, ProgressSink& progressBar);
   // Reads the unit's coding index and sets the session's variant, or makes the session
   // invalid (4 steps when fast, 6 otherwise); identification reads that give different coding
   // indexes make it invalid. Answers the session.
@@ -99,6 +105,7 @@ class CodingECUV {
   static std::vector<std::string> getAllBackupsForSession(const CodingSessionInformation& session);
   // The file's text from the Documents folder; "" when it cannot be read as UTF-8 text.
   static std::string readFile(const std::string& fileName);
+  static std::string readFile(const MainDataManager& mdm, const std::string& fileName);
 
   // ---- Values and the write
 
@@ -124,8 +131,10 @@ class CodingECUV {
   // The low 8 bits of the hexadecimal number at the start of the text; 0 without one.
   static uint8_t hexStringToByte(const std::string& text);
 
-  // Whether the connected adapter is one of the system's own models (class 55 or 56).
+  // Whether the connected adapter is one of the system's own models (class 55 or 56), as the
+  // connection test found it.
   static bool isOwnAdapterConnected();
+  static bool isOwnAdapterConnected(const MainDataManager& mdm);
   // The request tag the next coding request takes.
   static int32_t requestTag();
 };

@@ -234,8 +234,10 @@ class CodingFixture : public ::testing::Test, public LinkFixture {
     mdm->workableModell->communicationProtocolToUse = protocol;
   }
 
+  // The adapter's network is one of the system's own, and the connection test found it so.
   void ownAdapter() {
     platform.wifi.network = WifiNetwork{"OBD", "02:54:56:0A:0B:0C"};
+    mdm->connectedAdapterClass = kAdapterClassOwnOld;
   }
 
   const CodableECUCodingIndexVariant& variant(const std::string& model, const std::string& unit,
