@@ -88,9 +88,9 @@ bool AppDelegate::didFinishLaunchingWithOptions() {
   ScreenStack::setMain(screenStack_);
   layout->addWidget(screenStack_);
   tabBarController_ = new TabBarController();
-  tabBarController_->addScreen(new Home_Screen());
-  tabBarController_->addScreen(new Setting_Screen());
-  tabBarController_->addScreen(new Info_Screen());
+  tabBarController_->addScreen(new Home_Screen(*mainDataManager_, link_));
+  tabBarController_->addScreen(new Setting_Screen(*mainDataManager_, link_));
+  tabBarController_->addScreen(new Info_Screen(*mainDataManager_, link_));
   screenStack_->setRoot(tabBarController_);
   connect(screenStack_, &ScreenStack::rootWillAppear, tabBarController_,
           &TabBarController::currentScreenWillAppear);

@@ -89,26 +89,46 @@ ScramblerDecodeTable makeScramblerDecodeTable() {
   return table;
 }
 
+namespace {
+
+// One character of a UTF-8 text, decoded at byte i: the character (U+FFFD for a malformed
+// byte, which is passed over alone) and the bytes it takes. `cut` says that a sequence
+// runs past the end of the text, so that more bytes could still complete it.
+struct Utf8Step {
+  char32_t c;
+  size_t length;
+  bool cut;
+};
+
+Utf8Step decodeUtf8At(std::string_view s, size_t i) {
+  constexpr Utf8Step kMalformed{0xFFFD, 1, false};
+  auto b = static_cast<unsigned char>(s[i]);
+  char32_t c;
+  size_t len;
+  if (b < 0x80) return {b, 1, false};
+  if ((b & 0xE0) == 0xC0) { c = b & 0x1F; len = 2; }
+  else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; len = 3; }
+  else if ((b & 0xF8) == 0xF0) { c = b & 0x07; len = 4; }
+  else return kMalformed;
+  if (i + len > s.size()) return {0xFFFD, 1, true};
+  for (size_t j = 1; j < len; ++j) {
+    auto cb = static_cast<unsigned char>(s[i + j]);
+    if ((cb & 0xC0) != 0x80) return kMalformed;
+    c = (c << 6) | (cb & 0x3F);
+  }
+  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kMalformed;
+  return {c, len, false};
+}
+
+}  // namespace
+
 std::u16string utf8ToUtf16(std::string_view s) {
   std::u16string out;
   out.reserve(s.size());
   size_t i = 0;
   while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    char32_t c;
-    size_t len;
-    if (b < 0x80) { c = b; len = 1; }
-    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; len = 2; }
-    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; len = 3; }
-    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; len = 4; }
-    else { out += u'\uFFFD'; ++i; continue; }
-    bool ok = i + len <= s.size();
-    for (size_t j = 1; ok && j < len; ++j) {
-      auto cb = static_cast<unsigned char>(s[i + j]);
-      if ((cb & 0xC0) != 0x80) ok = false;
-      else c = (c << 6) | (cb & 0x3F);
-    }
-    if (!ok || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) { out += u'\uFFFD'; ++i; continue; }
+    const Utf8Step step = decodeUtf8At(s, i);
+    char32_t c = step.c;
     if (c >= 0x10000) {
       c -= 0x10000;
       out += static_cast<char16_t>(0xD800 + (c >> 10));
@@ -116,9 +136,22 @@ std::u16string utf8ToUtf16(std::string_view s) {
     } else {
       out += static_cast<char16_t>(c);
     }
-    i += len;
+    i += step.length;
   }
   return out;
+}
+
+size_t countUtf16Units(std::string_view utf8, bool atEnd, size_t* consumed) {
+  size_t units = 0;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const Utf8Step step = decodeUtf8At(utf8, i);
+    if (step.cut && !atEnd) break;  // the rest of the sequence is still to come
+    units += step.c >= 0x10000 ? 2 : 1;
+    i += step.length;
+  }
+  if (consumed) *consumed = i;
+  return units;
 }
 
 std::string utf16ToUtf8(std::u16string_view s) {
@@ -137,7 +170,7 @@ std::string utf16ToUtf8(std::u16string_view s) {
   return out;
 }
 
-size_t utf16Length(std::string_view utf8) { return utf8ToUtf16(utf8).size(); }
+size_t utf16Length(std::string_view utf8) { return countUtf16Units(utf8, true, nullptr); }
 
 std::string scrambleText(std::string_view utf8, const ScramblerEncodeTable& table, int& position,
                          int placeholderNumber) {

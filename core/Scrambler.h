@@ -51,5 +51,11 @@ std::u16string utf8ToUtf16(std::string_view utf8);
 std::string utf16ToUtf8(std::u16string_view utf16);
 // Number of UTF-16 code units of a UTF-8 text: the scrambler positions it takes.
 size_t utf16Length(std::string_view utf8);
+// The same for a text read piece by piece: counts the units of the piece up to a sequence that
+// runs past its end, and says in *consumed how many bytes that took; the caller puts the rest
+// (at most three bytes) in front of the next piece. With atEnd the piece is the text's last, and
+// a cut sequence counts as utf8ToUtf16 reads it. The pieces' counts add up to utf16Length of
+// the whole text.
+size_t countUtf16Units(std::string_view utf8, bool atEnd, size_t* consumed);
 
 }  // namespace torvex

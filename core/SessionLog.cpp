@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "core/AnswerText.h"
 #include "core/MainDataManager.h"
@@ -20,6 +21,8 @@ namespace torvex {
 namespace {
 
 constexpr auto kNoticeDuration = std::chrono::milliseconds(3000);
+// The session log is read in pieces of this size when a restart finds one.
+constexpr size_t kSessionLogReadPiece = 64 * 1024;
 
 // " mm-ss-SSS" of the local time.
 std::string timeStamp(const Clock& clock) {
@@ -88,8 +91,22 @@ void MainDataManager::resumeSessionLogPosition() {
   std::filesystem::path path = documentPath(mLogFileName);
   std::ifstream in(path, std::ios::binary);
   if (!in) return;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  size_t length = utf16Length(content);
+  // The position is the log's length in UTF-16 code units: counted piece by piece, so that a
+  // log of any size costs one buffer of memory. A sequence cut at the end of a piece is carried
+  // to the front of the next.
+  std::vector<char> buffer(kSessionLogReadPiece);
+  size_t carried = 0;
+  size_t length = 0;
+  for (;;) {
+    in.read(buffer.data() + carried, static_cast<std::streamsize>(buffer.size() - carried));
+    const size_t held = carried + static_cast<size_t>(in.gcount());
+    const bool atEnd = !in;
+    size_t consumed = 0;
+    length += countUtf16Units(std::string_view(buffer.data(), held), atEnd, &consumed);
+    if (atEnd) break;
+    carried = held - consumed;
+    std::memmove(buffer.data(), buffer.data() + consumed, carried);
+  }
   // Only the alternative number matters for what follows; keep it for a giant file.
   constexpr size_t kLimit = static_cast<size_t>(INT32_MAX / kScramblerAlternatives) * kScramblerAlternatives;
   ecodeCounter = static_cast<int>(length < kLimit ? length : length % kScramblerAlternatives);

@@ -70,9 +70,7 @@ CommAnswer ConnectionThreadBT::globalCommAnswer() const {
   return globalCommAnswer_;
 }
 
-int ConnectionThreadBT::adapterClass() const {
-  return hooks_.adapterClass ? hooks_.adapterClass->getConnectionInfo() : kAdapterClassOther;
-}
+int ConnectionThreadBT::adapterClass() const { return mainDataManager_.connectedAdapterClass.load(); }
 
 bool ConnectionThreadBT::createStreamsToHost(const std::string& host, uint16_t port) {
   // The replay stays the same stream for the life of the connection: it keeps its place.

@@ -147,6 +147,9 @@ void InterBT::connected() {
   std::shared_ptr<ConnectionThreadBT> old;
   {
     std::lock_guard guard(mutex_);
+    // The adapter's class is looked up once per connection test and kept for its operations.
+    mainDataManager_.connectedAdapterClass =
+        hooks_.adapterClass ? hooks_.adapterClass->getConnectionInfo() : kAdapterClassOther;
     fresh = std::make_shared<ConnectionThreadBT>(
         mainDataManager_, endpoint_, timing_, hooks_, [this](int state) { setState(state); });
     old = std::move(mConnectionThreadBT);

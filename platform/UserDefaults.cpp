@@ -5,13 +5,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace torvex {
 
 namespace {
 
-constexpr const char* kHeader = "# Torvex settings 1";
+constexpr std::string_view kHeader = "# Torvex settings 1";
+// Copies of damaged settings files kept beside them: settings.bad, settings.bad-2, ...
+constexpr int kMaxDamagedCopies = 100;
 
 bool isKeyChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -110,56 +114,76 @@ std::map<std::string, std::string> MemoryUserDefaults::snapshot() const {
 FileUserDefaults::FileUserDefaults(std::filesystem::path file) : file_(std::move(file)) {
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;  // first start: no values yet
+  // Whatever goes wrong from here, the file is kept beside the next save.
+  keepCopyBeforeReplacing_ = true;
   std::ifstream in(file_, std::ios::binary);
-  if (!in) {
-    loadProblem_ = "settings file " + file_.string() + " cannot be read; using defaults";
-    return;
-  }
   std::ostringstream content;
-  content << in.rdbuf();
-  std::string problem;
-  auto parsed = parse(content.str(), &problem);
-  if (!parsed) {
-    loadProblem_ = "settings file " + file_.string() + " is corrupt (" + problem + "); using defaults";
+  if (in) content << in.rdbuf();
+  if (!in || in.bad()) {
+    loadProblem_ = "settings file " + file_.string() + " cannot be read; using defaults, the file is kept as " +
+                   file_.filename().string() + ".bad at the next save";
     return;
   }
-  values_ = std::move(*parsed);
+  std::vector<std::string> problems;
+  values_ = parse(content.str(), &problems);
+  if (problems.empty()) {
+    keepCopyBeforeReplacing_ = false;
+    return;
+  }
+  std::string list;
+  for (const auto& p : problems) list += (list.empty() ? "" : "; ") + p;
+  loadProblem_ = "settings file " + file_.string() + " is corrupt in part (" + list +
+                 "); the rest is used, and the file is kept as " + file_.filename().string() +
+                 ".bad at the next save";
 }
 
-std::optional<std::map<std::string, std::string>> FileUserDefaults::parse(const std::string& content,
-                                                                          std::string* problem) {
-  auto fail = [&](std::string why) -> std::optional<std::map<std::string, std::string>> {
-    if (problem) *problem = std::move(why);
-    return std::nullopt;
+std::map<std::string, std::string> FileUserDefaults::parse(const std::string& content,
+                                                           std::vector<std::string>* problems) {
+  auto note = [&](std::string problem) {
+    if (problems) problems->push_back(std::move(problem));
   };
-  if (content.find('\0') != std::string::npos) return fail("contains a NUL byte");
   std::map<std::string, std::string> values;
-  std::istringstream in(content);
-  std::string line;
+  std::string_view rest(content);
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) rest.remove_prefix(kByteOrderMark.size());
   int number = 0;
-  bool sawHeader = false;
-  while (std::getline(in, line)) {
+  while (!rest.empty()) {
+    const size_t lf = rest.find('\n');
+    std::string_view line = rest.substr(0, lf);
+    rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
     ++number;
-    if (number == 1) {
-      if (line != kHeader) return fail("unknown header");
-      sawHeader = true;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a CR LF line end
+    if (number == 1 && line == kHeader) continue;
+    if (number == 1) note("no header");
+    if (line.empty() || line.front() == '#') continue;  // blank lines and notes
+    const std::string lineNo = "line " + std::to_string(number);
+    if (line.find('\0') != std::string_view::npos) {
+      note(lineNo + " holds a NUL byte");
       continue;
     }
-    if (line.empty()) continue;
-    auto eq = line.find('=');
-    if (eq == std::string::npos) return fail("line " + std::to_string(number) + " has no '='");
-    std::string key = line.substr(0, eq);
-    if (!validKey(key)) return fail("line " + std::to_string(number) + " has a bad key");
-    auto value = unescapeValue(line.substr(eq + 1));
-    if (!value) return fail("line " + std::to_string(number) + " has a bad escape");
-    values.insert_or_assign(key, *value);
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos) {
+      note(lineNo + " has no '='");
+      continue;
+    }
+    std::string key(line.substr(0, eq));
+    if (!validKey(key)) {
+      note(lineNo + " has a bad key");
+      continue;
+    }
+    auto value = unescapeValue(std::string(line.substr(eq + 1)));
+    if (!value) {
+      note(lineNo + " has a bad escape");
+      continue;
+    }
+    values.insert_or_assign(std::move(key), std::move(*value));
   }
-  if (!sawHeader) return fail("empty file");
+  if (number == 0) note("no header");
   return values;
 }
 
 std::string FileUserDefaults::serialize(const std::map<std::string, std::string>& values) {
-  std::string out = kHeader;
+  std::string out(kHeader);
   out += '\n';
   for (const auto& [key, value] : values) {
     if (!validKey(key)) continue;  // never written by this program; keep the file parseable
@@ -171,6 +195,23 @@ std::string FileUserDefaults::serialize(const std::map<std::string, std::string>
   return out;
 }
 
+bool FileUserDefaults::keepCopyOfDamagedFile() {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return !ec;  // gone meanwhile: nothing to keep
+  for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+    std::filesystem::path copy = file_;
+    copy += n == 1 ? ".bad" : ".bad-" + std::to_string(n);
+    std::filesystem::create_hard_link(file_, copy, ec);
+    if (!ec) return true;
+    if (ec != std::errc::file_exists) {
+      // A folder without hard links: a copy of the bytes, never over another file.
+      if (std::filesystem::copy_file(file_, copy, std::filesystem::copy_options::none, ec)) return true;
+      if (ec != std::errc::file_exists) return false;
+    }
+  }
+  return false;
+}
+
 bool FileUserDefaults::synchronize() {
   std::string content;
   {
@@ -178,8 +219,14 @@ bool FileUserDefaults::synchronize() {
     ++synchronizeCount_;
     content = serialize(values_);
   }
+  std::lock_guard fileLock(fileMutex_);
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
+  // A file that was not read whole is replaced only once a copy of it is kept.
+  if (keepCopyBeforeReplacing_) {
+    if (!keepCopyOfDamagedFile()) return false;
+    keepCopyBeforeReplacing_ = false;
+  }
   auto temp = file_;
   temp += ".tmp";
   {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace torvex {
 
@@ -42,9 +43,11 @@ class MemoryUserDefaults : public UserDefaults {
   int synchronizeCount_ = 0;
 };
 
-// The store kept in one small text file ("key=value" lines). A missing or unreadable file
-// starts with no values and notes the problem; the file itself is only replaced, whole and
-// atomically, by the next synchronize().
+// The store kept in one small text file ("key=value" lines under a header line). Reading skips
+// only what cannot be read (a line without '=', a bad key or escape, a NUL byte) and keeps the
+// rest; a byte-order mark and CR LF line ends are read as well. A file that was not read whole
+// is kept (as "settings.bad", "settings.bad-2", ...) before the next synchronize() replaces
+// it, whole and atomically; when no copy can be kept, the file is not replaced.
 class FileUserDefaults : public MemoryUserDefaults {
  public:
   explicit FileUserDefaults(std::filesystem::path file);
@@ -52,20 +55,25 @@ class FileUserDefaults : public MemoryUserDefaults {
   bool synchronize() override;
 
   const std::filesystem::path& file() const { return file_; }
-  // Empty when the file was read cleanly (or simply did not exist yet).
+  // Empty when the file was read whole (or simply did not exist yet); else what was skipped.
   const std::string& loadProblem() const { return loadProblem_; }
 
   // The usual place: $XDG_CONFIG_HOME/Torvex/settings, else ~/.config/Torvex/settings.
   static std::filesystem::path defaultFile();
 
-  // Parsing and writing of the file format, exposed for tests.
-  static std::optional<std::map<std::string, std::string>> parse(const std::string& content,
-                                                                 std::string* problem);
+  // Reading and writing of the file format, exposed for tests. parse answers every value it
+  // could read; each line it skipped (and a missing header) adds a problem.
+  static std::map<std::string, std::string> parse(const std::string& content,
+                                                  std::vector<std::string>* problems);
   static std::string serialize(const std::map<std::string, std::string>& values);
 
  private:
+  bool keepCopyOfDamagedFile();
+
   std::filesystem::path file_;
   std::string loadProblem_;
+  std::mutex fileMutex_;                  // one save at a time
+  bool keepCopyBeforeReplacing_ = false;  // under fileMutex_ once constructed
 };
 
 }  // namespace torvex

@@ -1,6 +1,7 @@
 // The coding backup files: name, content and check sum, writing without overwriting, the
 // strict check, loading into a session, and listing.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,9 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include "core/MainDataManager.h"
@@ -24,8 +23,6 @@ namespace {
 
 // A backup holds some dozen lines; anything far larger is no backup of ours.
 constexpr std::uintmax_t kMaxBackupFileBytes = 1024 * 1024;
-// Files of the same name get a number: name_2, name_3, ... up to this.
-constexpr int kMaxNameSuffix = 1000;
 
 void log(const char* operation, const std::string& message) {
   MainDataManager::myLogI(std::string("+[CodingECUV ") + operation + "]", message);
@@ -39,28 +36,6 @@ std::string lower(std::string text) {
   for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return text;
-}
-
-// Writes the content under the name unless a file of that name exists: a temporary file, then
-// a hard link under the name, which fails instead of replacing. Where the folder takes no hard
-// links, the file is created exclusively and written in place.
-enum class Placed { written, exists, failed };
-Placed placeNewFile(const std::filesystem::path& folder, const std::filesystem::path& tmp,
-                    const std::string& name, const std::string& content) {
-  std::error_code ec;
-  std::filesystem::create_hard_link(tmp, folder / name, ec);
-  if (!ec) return Placed::written;
-  if (ec == std::errc::file_exists) return Placed::exists;
-  const int fd = ::open((folder / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return errno == EEXIST ? Placed::exists : Placed::failed;
-  size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  return done == content.size() ? Placed::written : Placed::failed;
 }
 
 CodingBackupCheck refused(const std::string& reason) {
@@ -108,36 +83,46 @@ CodingBackupCheck parseBackupText(const std::string& text) {
   return check;
 }
 
-// Whether the lines fit the session's coding-index variant line by line: each line is one of
-// the variant's lines, in the variant's order and once; every line a parameter uses is there;
-// and each line the session already holds is as long as the file's.
+// Whether the lines are exactly the lines of the session's coding-index variant: each of its
+// lines once and in its order, none left out and none added (a backup of another coding index
+// renamed to this one's name does not pass); and each line the session already holds is as
+// long as the file's.
 std::string mismatchWithVariant(const std::vector<Bytes>& lines,
                                 const CodingSessionInformation& session) {
   const CodableECUCodingIndexVariant& variant = *session.currentECUVariant;
   const auto ids = variant.getLineNumberArrays();
-  size_t next = 0;  // the variant's lines before this one are passed
-  std::set<std::pair<uint8_t, uint8_t>> present;
+  const size_t count = ids[0].size();
+  const std::string index = " of the unit's coding index " + std::to_string(variant.codingIndex);
+  auto variantLine = [&](size_t k) { return Bytes{ids[0][k], ids[1][k]}; };
+  auto sameId = [](const Bytes& a, const Bytes& b) { return a[0] == b[0] && a[1] == b[1]; };
+  auto fileHolds = [&](const Bytes& id, size_t before) {
+    for (size_t j = 0; j < before; ++j)
+      if (sameId(lines[j], id)) return true;
+    return false;
+  };
+  auto variantHolds = [&](const Bytes& line) {
+    for (size_t k = 0; k < count; ++k)
+      if (sameId(variantLine(k), line)) return true;
+    return false;
+  };
   for (size_t i = 0; i < lines.size(); ++i) {
     const Bytes& line = lines[i];
-    size_t k = next;
-    while (k < ids[0].size() && !(ids[0][k] == line[0] && ids[1][k] == line[1])) ++k;
-    if (k == ids[0].size())
-      return "line " + std::to_string(i + 1) + " (" + lineIdText(line) +
-             ") is not a line of the unit's coding index " + std::to_string(variant.codingIndex) +
-             " in its order";
-    next = k + 1;
-    present.insert({line[0], line[1]});
+    const std::string which = "line " + std::to_string(i + 1) + " (" + lineIdText(line) + ")";
+    if (i >= count || !sameId(variantLine(i), line)) {
+      if (!variantHolds(line)) return which + " is not a line" + index;
+      if (fileHolds(line, i)) return which + " comes twice";
+      if (!fileHolds(variantLine(i), lines.size()))
+        return "the line " + lineIdText(variantLine(i)) + index + " is missing";
+      return which + " is out of the order" + index;
+    }
     if (auto held = session.positionOfLine(line)) {
       const Bytes& own = session.netData[static_cast<size_t>(*held)];
       if (own.size() != line.size())
-        return "line " + std::to_string(i + 1) + " (" + lineIdText(line) + ") has " +
-               std::to_string(line.size()) + " bytes, the unit's line " +
+        return which + " has " + std::to_string(line.size()) + " bytes, the unit's line " +
                std::to_string(own.size());
     }
   }
-  for (const CodingPossibilityForECU* p : variant.possibleECUCodings)
-    if (p->lineNumber.size() >= 2 && !present.count({p->lineNumber[0], p->lineNumber[1]}))
-      return "the line " + lineIdText(p->lineNumber) + " of the unit's coding values is missing";
+  if (lines.size() < count) return "the line " + lineIdText(variantLine(lines.size())) + index + " is missing";
   return {};
 }
 
@@ -171,65 +156,55 @@ std::string CodingECUV::backupFileName(const CodingSessionInformation& session, 
 std::optional<std::string> CodingECUV::writeBackupFileFromCodingSessionInformation(
     const CodingSessionInformation& session, int backupMode) {
   const char* op = "writeBackupFileFromCodingSessionInformation:backupMode:";
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!session.isValid || !mdm) return std::nullopt;
+  const auto context = session.context();
+  if (!session.isValid || !context) return std::nullopt;
+  MainDataManager* mdm = &context->mdm;
   const std::string base = backupFileName(session, backupMode, mdm->platform().clock->now());
-  if (mdm->documentPath(base).empty()) {
-    log(op, "CodingECUV.writeBackupFile: FAILED - no plain file name: " + base);
-    return std::nullopt;
-  }
-  const std::filesystem::path folder = mdm->platform().documents.root();
-  mdm->platform().documents.ensureExists();
-  const std::filesystem::path tmp =
-      folder / (".coding-backup-" + std::to_string(getpid()) + "-" +
-                std::to_string(reinterpret_cast<uintptr_t>(&session)) + ".tmp");
-  const std::string content = backupFileContent(session.netData);
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      log(op, "CodingECUV.writeBackupFile: FAILED - could not write " + base);
-      return std::nullopt;
-    }
-  }
   // A backup is never replaced: a name that is taken gets a number.
-  std::optional<std::string> written;
-  for (int n = 1; n <= kMaxNameSuffix && !written; ++n) {
-    const std::string name = n == 1 ? base : base + "_" + std::to_string(n);
-    const Placed placed = placeNewFile(folder, tmp, name, content);
-    if (placed == Placed::written) written = name;
-    if (placed == Placed::failed) break;
-  }
-  std::error_code ec;
-  std::filesystem::remove(tmp, ec);
+  std::string why;
+  std::optional<std::string> written =
+      mdm->platform().documents.createNewFile(base, backupFileContent(session.netData), &why);
   if (written)
     log(op, "CodingECUV.writeBackupFile: " + *written);
   else
-    log(op, "CodingECUV.writeBackupFile: FAILED - could not place " + base);
+    log(op, "CodingECUV.writeBackupFile: FAILED - " + base + ": " + why);
   return written;
 }
 
 std::string CodingECUV::readFile(const std::string& fileName) {
   MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!mdm) return {};
-  const std::filesystem::path path = mdm->documentPath(fileName);
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return {};
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxBackupFileBytes) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string content = text.str();
+  return mdm ? readFile(*mdm, fileName) : std::string();
+}
+
+std::string CodingECUV::readFile(const MainDataManager& mdm, const std::string& fileName) {
+  const std::filesystem::path path = mdm.documentPath(fileName);
+  if (path.empty()) return {};
+  // Only a regular file that lies in the folder itself: no symbolic link to a file elsewhere.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {};
+  struct stat info {};
+  std::string content;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uintmax_t>(info.st_size) <= kMaxBackupFileBytes) {
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 || content.size() + static_cast<size_t>(n) > kMaxBackupFileBytes) {
+        content.clear();
+        break;
+      }
+      content.append(buffer, static_cast<size_t>(n));
+    }
+  }
+  ::close(fd);
   return isValidUtf8(content) ? content : std::string();
 }
 
 CodingBackupCheck CodingECUV::checkCodingBackupFile(const std::string& fileName,
                                                     const CodingSessionInformation& session) {
-  CodingBackupCheck check = parseBackupText(readFile(fileName));
+  const auto context = session.context();
+  CodingBackupCheck check = parseBackupText(context ? readFile(context->mdm, fileName) : std::string());
   if (check.valid) {
     const std::string mismatch = mismatchWithVariant(check.lines, session);
     if (!mismatch.empty()) check = refused(mismatch);
@@ -282,16 +257,18 @@ bool CodingECUV::fillCodingSessionInformationFromBackup(const std::string& fileN
 
 std::vector<std::string> CodingECUV::getAllBackupsForSession(const CodingSessionInformation& session) {
   std::vector<std::string> names;
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!mdm) return names;
+  const auto context = session.context();
+  if (!context) return names;
+  MainDataManager* mdm = &context->mdm;
   // The coding index as a whole token: V5_ does not match the files of V50 to V59.
   const std::string pattern =
       lower(session.currentModellName + "_" + session.currentECUVariant->name + "_V" +
             std::to_string(session.currentECUVariant->codingIndex) + "_");
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(mdm->platform().documents.root(), ec)) {
+    // Regular files only, as they stand: no folders, no symbolic links.
     std::error_code typeError;
-    if (!entry.is_regular_file(typeError)) continue;
+    if (entry.symlink_status(typeError).type() != std::filesystem::file_type::regular) continue;
     const std::string name = entry.path().filename().string();
     if (lower(name).find(pattern) != std::string::npos) names.push_back(name);
   }

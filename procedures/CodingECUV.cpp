@@ -22,6 +22,11 @@ std::atomic<int32_t> gRequestTag{1};
 // Requests whose tag stays fixed (line reads of the read-out, writes and read-backs).
 constexpr int32_t kFixedLineTag = -11;
 
+// A line is written up to three times, each write read back; its progress share is two steps
+// per attempt.
+constexpr int kWriteAttempts = 3;
+constexpr int kWriteStepsPerLine = 2 * kWriteAttempts;
+
 constexpr const char* kApplyNotOk =
     "CodingECUV.applyCodingPossibilityToSessionWithCodingValue: netData of session was not ok";
 
@@ -38,21 +43,16 @@ std::string format(const char* pattern, int a) {
 int32_t nextTag() { return gRequestTag.fetch_add(1); }
 
 // The protocol the car is spoken to with (not yet known counts as K-line).
-int protocolToUse() {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!mdm || !mdm->workableModell) return kProtocolKLine;
-  return mdm->workableModell->getCommunicationProtocolIDToUse();
+int protocolToUse(const ProcedureContext& context) {
+  const WorkableModell* car = context.mdm.workableModell.get();
+  return car ? car->getCommunicationProtocolIDToUse() : kProtocolKLine;
 }
 
-std::optional<CommAnswer> send(InterBT* link, const CommMessage& message) {
-  if (!link) return std::nullopt;
-  return link->getResponseToCommMessage(message);
-}
-
-std::optional<CommAnswer> request(InterBT* link, int ecuID, int msgID, int32_t tag,
-                                  uint8_t data1 = 0, uint8_t data2 = 0) {
-  return send(link, ProtocolLogic::createCommMessageUSB(ecuID, msgID, tag, 1, data1, data2,
-                                                        protocolToUse()));
+std::optional<CommAnswer> request(const ProcedureContext& context, int ecuID, int msgID,
+                                  int32_t tag, uint8_t data1 = 0, uint8_t data2 = 0) {
+  if (!context.link) return std::nullopt;
+  return context.link->getResponseToCommMessage(ProtocolLogic::createCommMessageUSB(
+      ecuID, msgID, tag, 1, data1, data2, protocolToUse(context)));
 }
 
 // The first line with these id bytes, or nothing.
@@ -63,12 +63,30 @@ Bytes* firstLineWithId(CodingSessionInformation& session, const Bytes& lineNumbe
   return nullptr;
 }
 
-// The voltage text of an "ATRV" answer: the five characters that begin two before the first
-// '.', or the whole text when it is short.
 bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
   for (const char* n : names)
     if (name == n) return true;
   return false;
+}
+
+// The units that are reset after a write.
+bool isResetAfterWrite(const std::string& unitName) {
+  return isOneOf(unitName, {"KOMBI", "LMA", "FRM", "IHKA", "JBBF"});
+}
+
+// The coding index of the session's unit that the last compatibility check found, or nothing
+// when the check did not find the unit codable.
+std::optional<int> codingIndexFoundByTheCheck(const CodingSessionInformation& session) {
+  auto context = session.context();
+  MainDataManager* mdm = context ? &context->mdm : nullptr;
+  if (!mdm || !mdm->workableModell || !session.currentModell) return std::nullopt;
+  const CodableECU* unit = session.currentModell->getCodableECUForFahrzeug(session.currentECUIDtoBeUsedForCoding);
+  if (!unit) return std::nullopt;
+  for (const CodableECUCodingIndexVariant* found : mdm->workableModell->codableECUs())
+    if (std::find(unit->possibleCodingIndexVariants.begin(), unit->possibleCodingIndexVariants.end(),
+                  found) != unit->possibleCodingIndexVariants.end())
+      return found->codingIndex;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -77,8 +95,11 @@ int32_t CodingECUV::requestTag() { return gRequestTag.load(); }
 
 bool CodingECUV::isOwnAdapterConnected() {
   MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!mdm || !mdm->platform().wifiInfo) return false;
-  const int cls = AdapterInfo::getConnectionInfo(*mdm->platform().wifiInfo, mdm->appMode.load());
+  return mdm && isOwnAdapterConnected(*mdm);
+}
+
+bool CodingECUV::isOwnAdapterConnected(const MainDataManager& mdm) {
+  const int cls = mdm.connectedAdapterClass.load();
   return cls == kAdapterClassOwnOld || cls == kAdapterClassOwnNew;
 }
 
@@ -94,8 +115,12 @@ uint8_t CodingECUV::hexStringToByte(const std::string& text) { return torvex::he
 // ------------------------------------------------------------------------ coding index
 
 std::optional<ResultFromByteExtraction> CodingECUV::getCIFromReadCIMessage(int ecuID) {
-  auto link = InterBT::getSingleton();
-  auto answer = request(link.get(), ecuID, MSG_ID_READ_CODING_INDEX, nextTag());
+  return withCurrentContext([&](const ProcedureContext& c) { return getCIFromReadCIMessage(c, ecuID); });
+}
+
+std::optional<ResultFromByteExtraction> CodingECUV::getCIFromReadCIMessage(
+    const ProcedureContext& context, int ecuID) {
+  auto answer = request(context, ecuID, MSG_ID_READ_CODING_INDEX, nextTag());
   if (!answer) return std::nullopt;
   const auto line = coding_answers::replyLine(*answer);
   if (!line) return std::nullopt;
@@ -111,8 +136,13 @@ std::optional<ResultFromByteExtraction> CodingECUV::getCIFromReadCIMessage(int e
 }
 
 std::optional<ResultFromByteExtraction> CodingECUV::getCIFromIdentifyDS3Message(int ecuID) {
-  auto link = InterBT::getSingleton();
-  auto answer = request(link.get(), ecuID, MSG_ID_IDENTIFICATION, nextTag());
+  return withCurrentContext(
+      [&](const ProcedureContext& c) { return getCIFromIdentifyDS3Message(c, ecuID); });
+}
+
+std::optional<ResultFromByteExtraction> CodingECUV::getCIFromIdentifyDS3Message(
+    const ProcedureContext& context, int ecuID) {
+  auto answer = request(context, ecuID, MSG_ID_IDENTIFICATION, nextTag());
   if (!answer) return std::nullopt;
   const auto line = coding_answers::replyLine(*answer);
   if (!line) return std::nullopt;
@@ -128,7 +158,9 @@ std::optional<ResultFromByteExtraction> CodingECUV::getAndPreserveActualCIFromID
     const CodingSessionInformation& session,
     const std::optional<ResultFromByteExtraction>& actualCodingIndexResult,
     bool /*noteDownQualityInSession*/) {
-  if (auto read = getCIFromIdentifyDS3Message(session.currentECUIDtoBeUsedForCoding))
+  auto context = session.context();
+  if (!context) return actualCodingIndexResult;
+  if (auto read = getCIFromIdentifyDS3Message(*context, session.currentECUIDtoBeUsedForCoding))
     return ResultFromByteExtraction(read->theValue);
   return actualCodingIndexResult;
 }
@@ -140,17 +172,20 @@ void CodingECUV::getVoltageAndSaveInMainDataManager(InterBT& link) {
 }
 
 void CodingECUV::getFGAndFAAndLogIt(ProgressSink& progressBar) {
+  withCurrentContext([&](const ProcedureContext& c) { getFGAndFAAndLogIt(c, progressBar); });
+}
+
+void CodingECUV::getFGAndFAAndLogIt(const ProcedureContext& context, ProgressSink& progressBar) {
   const char* op = "getFGAndFAAndLogIt:";
-  auto link = InterBT::getSingleton();
   constexpr int kCAS = 0x40;
-  request(link.get(), kCAS, MSG_ID_READ_DATA_BY_ID, nextTag(), 0x10, 0x10);
+  request(context, kCAS, MSG_ID_READ_DATA_BY_ID, nextTag(), 0x10, 0x10);
   progressBar.updateProgressBarOneStep();
 
-  CodingSessionInformation order = CodingSessionInformation::dummySession();
+  CodingSessionInformation order = CodingSessionInformation::dummySession(context);
   // The request carries the line number in one byte: at most 256 lines exist.
   for (int n = 0; n < 256; ++n) {
     const uint8_t id2 = static_cast<uint8_t>(n);
-    order.addNetDataLine(request(link.get(), kCAS, MSG_ID_READ_DATA_BY_ID, nextTag(), 0x3F, id2),
+    order.addNetDataLine(request(context, kCAS, MSG_ID_READ_DATA_BY_ID, nextTag(), 0x3F, id2),
                          0x3F, id2);
     if (!order.isValid) {
       log(op, format("<CODING-FA-LINE-3F-%02X-WAS-INVALID>", n));
@@ -172,20 +207,38 @@ CodingSessionInformation& CodingECUV::fillCurrentSessionWithCodingIndexVariantFo
   const char* op = "fillCurrentSessionWithCodingIndexVariantForECU:progressBar:fastFillRequired:";
   log(op, "->");
   const int address = session.currentECUIDtoBeUsedForCoding;
-  if (auto link = InterBT::getSingleton()) getVoltageAndSaveInMainDataManager(*link);
+  const auto context = session.context();
+  if (!context) {
+    session.isValid = false;
+    return session;
+  }
+  if (context->link) getVoltageAndSaveInMainDataManager(*context->link);
   progressBar.updateProgressBarOneStep();
 
   std::optional<ResultFromByteExtraction> readCI;
   if (!fastFillRequired) {
     for (int pass = 0; pass < 2; ++pass) {
-      readCI = getCIFromReadCIMessage(address);  // only the second pass counts
+      readCI = getCIFromReadCIMessage(*context, address);  // only the second pass counts
       progressBar.updateProgressBarOneStep();
     }
   }
+  // Every identification read that gives a coding index must give the same one.
   std::optional<ResultFromByteExtraction> identCI;
+  std::optional<std::pair<uint8_t, uint8_t>> disagreeing;
   for (int pass = 0; pass < 3; ++pass) {
+    const auto before = identCI;
     identCI = getAndPreserveActualCIFromIDMessage(session, identCI, true);
+    if (before && identCI->theValue != before->theValue && !disagreeing)
+      disagreeing = std::pair(before->theValue, identCI->theValue);
     progressBar.updateProgressBarOneStep();
+  }
+  if (disagreeing) {
+    char text[96];
+    std::snprintf(text, sizeof text, " the identification gave two different CIs: %d, %d",
+                  disagreeing->first, disagreeing->second);
+    log(op, text);
+    session.isValid = false;
+    return session;
   }
 
   std::optional<uint8_t> codingIndex;
@@ -230,6 +283,23 @@ void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformatio
                                                          bool writeBackupToFileEnabled) {
   const char* op = "backupDataBeforeCodingAndUpdateProgress:progressBar:writeBackupToFileEnabled:";
   fillCurrentSessionWithCodingIndexVariantForECU(session, progressBar, true);
+  // The unit must still have the coding index that the compatibility check found.
+  if (session.isValid) {
+    const auto checked = codingIndexFoundByTheCheck(session);
+    const int read = session.currentECUVariant->codingIndex;
+    if (!checked || *checked != read) {
+      char text[160];
+      if (checked)
+        std::snprintf(text, sizeof text,
+                      "<CODING-READOUT-REFUSED> coding index %d read, the compatibility check found %d",
+                      read, *checked);
+      else
+        std::snprintf(text, sizeof text,
+                      "<CODING-READOUT-REFUSED> coding index %d read, the compatibility check found none", read);
+      log(op, text);
+      session.isValid = false;
+    }
+  }
   if (!session.isValid) {
     char text[512];
     std::snprintf(text, sizeof text, "%s_%s_%s_V%i_%s_V%i",
@@ -238,40 +308,54 @@ void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformatio
                   session.currentECUIDtoBeUsedForCoding, " CI: ",
                   static_cast<int>(session.currentECUVariant->codingIndex));
     log(op, text);
-    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(
-        ProtocolLogic::endMessage(InterBT::getSingleton().get(), kMsgBackupFailedOwnAdapter)));
+    const auto context = session.context();
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(ProtocolLogic::endMessage(
+        context ? context->link.get() : nullptr, kMsgBackupFailedOwnAdapter)));
     return;
   }
 
   gRequestTag = 1;
-  auto link = InterBT::getSingleton();
+  const ProcedureContext context = *session.context();  // a valid session has one
   log(op, "CodingECUV.backupCodingData: START");
   // A read-out reads the whole unit: lines of an earlier read do not stay.
   session.netData.clear();
   session.linesToWrite.clear();
   const auto ids = session.currentECUVariant->getLineNumberArrays();
   for (size_t i = 0; i < ids[0].size(); ++i) {
-    auto answer =
-        request(link.get(), session.currentECUIDtoBeUsedForCoding, MSG_ID_READ_DATA_BY_ID,
-                kFixedLineTag, ids[0][i], ids[1][i]);
+    auto answer = request(context, session.currentECUIDtoBeUsedForCoding, MSG_ID_READ_DATA_BY_ID,
+                          kFixedLineTag, ids[0][i], ids[1][i]);
     session.addNetDataLine(answer, ids[0][i], ids[1][i]);
     progressBar.updateProgressBarOneStep();
   }
 
-  const bool ownAdapter = isOwnAdapterConnected();
+  const bool ownAdapter = isOwnAdapterConnected(context.mdm);
   if (!ownAdapter && isOneOf(session.currentECUName, {"CSM", "DWA", "CTM", "JBBF"}))
     session.isValid = false;
-  // A read-out cut short by a lost connection is no read-out: no backup, nothing to code from.
-  if (ProtocolLogic::endMessage(link.get(), kMsgBackupWritten) == kMsgConnectionLost)
+  // A backup holds every line of the variant, or it could not be loaded again.
+  if (session.isValid && session.netData.size() != ids[0].size()) {
+    for (size_t i = 0; i < ids[0].size(); ++i)
+      if (!session.positionOfLine({ids[0][i], ids[1][i]})) {
+        log(op, "<CODING-BACKUP-INCOMPLETE> line " + hexByteText(ids[0][i]) + " " +
+                    hexByteText(ids[1][i]) + " was not read");
+        break;
+      }
     session.isValid = false;
-
-  int message = kMsgBackupWritten;
-  if (!session.isValid) message = ownAdapter ? kMsgBackupFailedOwnAdapter : kMsgBackupFailedIncompatible;
-  progressBar.sendMessage(
-      ProgressDialogInfoForUpdate::initWithMessageID(ProtocolLogic::endMessage(link.get(), message)));
-
-  if (writeBackupToFileEnabled && session.isValid)
-    writeBackupFileFromCodingSessionInformation(session, kBackupModeRead);
+  }
+  if (!session.isValid) {
+    // A read-out cut short by a lost connection says so.
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(ProtocolLogic::endMessage(
+        context.link.get(), ownAdapter ? kMsgBackupFailedOwnAdapter : kMsgBackupFailedIncompatible)));
+  } else if (!writeBackupToFileEnabled) {
+    // Nothing to report as a backup: none was written.
+    log(op, "CodingECUV.backupCodingData: no backup file written");
+  } else if (writeBackupFileFromCodingSessionInformation(session, kBackupModeRead)) {
+    // "Backup done" only once the file is on the disk.
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgBackupWritten));
+  } else {
+    // No backup, no coding: the session stays invalid.
+    session.isValid = false;
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgBackupFailedOwnAdapter));
+  }
   log(op, "CodingECUV.backupCodingData: END");
 }
 
@@ -344,11 +428,22 @@ std::optional<ResultFromByteExtraction> CodingECUV::getCurrentByteFromSessionFor
 
 // ------------------------------------------------------------------------ write
 
+int32_t CodingECUV::writeStepsInTotal(const CodingSessionInformation& session) {
+  const std::string& unitName = session.currentECUVariant->name;
+  const size_t lines = std::min(session.currentECUVariant->lineNumbers.size(), session.netData.size());
+  int32_t total = 1;  // the coding-index request
+  if (unitName == "CSM") ++total;
+  for (size_t n = 0; n < lines; ++n)
+    if (session.linesToWriteContainsInt(static_cast<int>(n))) total += kWriteStepsPerLine;
+  if (isResetAfterWrite(unitName)) ++total;
+  return total;
+}
+
 void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation& session,
                                                        ProgressSink& progressBar) {
   const char* op = "writeSessionToCarAndUpdateProgressBar:progressBar:";
   gRequestTag = 1;
-  auto link = InterBT::getSingleton();
+  const auto context = session.context();
   log(op, "-> CodingECUV.writeCodingData: START");
   auto failed = [&](const std::string& why) {
     if (!why.empty()) log(op, why);
@@ -357,11 +452,11 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
   };
   // Nothing goes to the unit from a session that is not good enough, nor over the K-line,
   // whose quality does not carry a coding write.
-  if (!session.isValid) {
+  if (!session.isValid || !context) {
     failed("<CODING-WRITE-REFUSED-SESSION-INVALID>");
     return;
   }
-  if (protocolToUse() != kProtocolCAN) {
+  if (protocolToUse(*context) != kProtocolCAN) {
     failed("<CODING-WRITE-REFUSED-NOT-CAN>");
     return;
   }
@@ -370,14 +465,14 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
   session.currentECUName = session.currentECUVariant->name;
   const auto ids = session.currentECUVariant->getLineNumberArrays();
 
-  auto ciAnswer = request(link.get(), address, MSG_ID_READ_CODING_INDEX, nextTag());
+  auto ciAnswer = request(*context, address, MSG_ID_READ_CODING_INDEX, nextTag());
   progressBar.updateProgressBarOneStep();
   if (!ciAnswer) {
     failed("");
     return;
   }
   if (session.currentECUName == "CSM") {
-    request(link.get(), address, MSG_ID_START_SESSION, nextTag());
+    request(*context, address, MSG_ID_START_SESSION, nextTag());
     progressBar.updateProgressBarOneStep();
   }
 
@@ -391,24 +486,28 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
     }
     const std::string idText = CodingPossibilityForECU::createLineNumberStrFromByteArray(line);
     bool verified = false;
-    for (int attempt = 0; attempt < 3 && !verified; ++attempt) {
+    int lineSteps = 0;
+    for (int attempt = 0; attempt < kWriteAttempts && !verified; ++attempt) {
       char text[160];
       std::snprintf(text, sizeof text, "<CODING-WRITING-%s-LINE-%s-ATTEMPT-%i>",
                     session.currentECUName.c_str(), idText.c_str(), attempt);
       log(op, text);
-      send(link.get(), ProtocolLogic::createCommMessageUSB(address, MSG_ID_WRITE_CODING_LINE,
-                                                           kFixedLineTag, 1, line, protocolToUse()));
+      if (context->link)
+        context->link->getResponseToCommMessage(ProtocolLogic::createCommMessageUSB(
+            address, MSG_ID_WRITE_CODING_LINE, kFixedLineTag, 1, line, protocolToUse(*context)));
       progressBar.updateProgressBarOneStep();
+      ++lineSteps;
 
-      CodingSessionInformation readBack = CodingSessionInformation::dummySession();
+      CodingSessionInformation readBack = CodingSessionInformation::dummySession(*context);
       for (int read = 0; read < 3; ++read) {
-        readBack = CodingSessionInformation::dummySession();
-        readBack.addNetDataLine(request(link.get(), address, MSG_ID_READ_DATA_BY_ID,
+        readBack = CodingSessionInformation::dummySession(*context);
+        readBack.addNetDataLine(request(*context, address, MSG_ID_READ_DATA_BY_ID,
                                         kFixedLineTag, line[0], line[1]),
                                 line[0], line[1]);
         if (readBack.isValid) break;
       }
       progressBar.updateProgressBarOneStep();
+      ++lineSteps;
 
       if (!readBack.isValid || readBack.netData.empty()) continue;
       const Bytes& read = readBack.netData.front();
@@ -425,11 +524,12 @@ void CodingECUV::writeSessionToCarAndUpdateProgressBar(CodingSessionInformation&
       failed("");
       return;
     }
-    progressBar.updateProgressBarOneStep();
+    // A verified line takes its whole share of the total, however many attempts it needed.
+    for (; lineSteps < kWriteStepsPerLine; ++lineSteps) progressBar.updateProgressBarOneStep();
   }
 
-  if (isOneOf(session.currentECUName, {"KOMBI", "LMA", "FRM", "IHKA", "JBBF"})) {
-    request(link.get(), address, MSG_ID_ECU_RESET, nextTag());
+  if (isResetAfterWrite(session.currentECUName)) {
+    request(*context, address, MSG_ID_ECU_RESET, nextTag());
     progressBar.updateProgressBarOneStep();
   }
   progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgCodingWriteDone));

@@ -15,6 +15,7 @@
 namespace torvex {
 
 class InterBT;
+class MainDataManager;
 
 // Backup file modes (the last part of a backup file's name).
 inline constexpr int kBackupModeRead = 1;
@@ -42,8 +43,12 @@ class CodingECUV {
 
   // The coding index read with "1A 9B", or nothing.
   static std::optional<ResultFromByteExtraction> getCIFromReadCIMessage(int ecuID);
+  static std::optional<ResultFromByteExtraction> getCIFromReadCIMessage(
+      const ProcedureContext& context, int ecuID);
   // The coding index read from the "1A 80" identification answer (data byte 12), or nothing.
   static std::optional<ResultFromByteExtraction> getCIFromIdentifyDS3Message(int ecuID);
+  static std::optional<ResultFromByteExtraction> getCIFromIdentifyDS3Message(
+      const ProcedureContext& context, int ecuID);
   // The identification read of the session's unit when it gives a coding index, else the
   // previous result.
   static std::optional<ResultFromByteExtraction> getAndPreserveActualCIFromIDMessage(
@@ -54,14 +59,20 @@ class CodingECUV {
   static void getVoltageAndSaveInMainDataManager(InterBT& link);
   // Reads the vehicle-order lines of the car access system for the session log (2 steps).
   static void getFGAndFAAndLogIt(ProgressSink& progressBar);
+  static void getFGAndFAAndLogIt(const ProcedureContext& context, ProgressSink& progressBar);
   // Reads the unit's coding index and sets the session's variant, or makes the session
-  // invalid (4 steps when fast, 6 otherwise). Answers the session.
+  // invalid (4 steps when fast, 6 otherwise); identification reads that give different coding
+  // indexes make it invalid. Answers the session.
   static CodingSessionInformation& fillCurrentSessionWithCodingIndexVariantForECU(
       CodingSessionInformation& session, ProgressSink& progressBar, bool fastFillRequired);
 
   // ---- Read-out and backup files
 
-  // The read-out with backup: fast fill, every line of the variant, the backup file.
+  // The read-out with backup: fast fill, every line of the variant, the backup file. It is
+  // refused (message 8, nothing read) unless the unit has the coding index that the
+  // compatibility check found; it ends with message 9 ("backup done") only once the backup file,
+  // holding every line of the variant, is written; otherwise with 8 or 15, the session invalid.
+  // With writing disabled no file is written and no "backup done" sent.
   static void backupDataBeforeCodingAndUpdateProgress(CodingSessionInformation& session,
                                                       ProgressSink& progressBar);
   static void backupDataBeforeCodingAndUpdateProgress(CodingSessionInformation& session,
@@ -76,8 +87,9 @@ class CodingECUV {
   // The file name for this session, mode and local time (before any de-duplication).
   static std::string backupFileName(const CodingSessionInformation& session, int backupMode,
                                     std::chrono::system_clock::time_point time);
-  // Checks a backup file: strictly formed, its check sum right, and line by line what the
-  // session's coding-index variant (and the lines the session holds) can take.
+  // Checks a backup file: strictly formed, its check sum right, exactly the lines of the
+  // session's coding-index variant in its order, each as long as the line the session holds.
+  // Only a regular file in the Documents folder itself is read (no symbolic link).
   static CodingBackupCheck checkCodingBackupFile(const std::string& fileName,
                                                  const CodingSessionInformation& session);
   static bool isCodingBackupFileValidForCurrentECUVariant(const std::string& fileName,
@@ -88,10 +100,12 @@ class CodingECUV {
   // whether the file was loaded.
   static bool fillCodingSessionInformationFromBackup(const std::string& fileName,
                                                      CodingSessionInformation& session);
-  // The backup files of the session's vehicle, unit and coding index, by name.
+  // The backup files of the session's vehicle, unit and coding index, by name: regular files
+  // directly in the Documents folder only (no folders, no symbolic links).
   static std::vector<std::string> getAllBackupsForSession(const CodingSessionInformation& session);
   // The file's text from the Documents folder; "" when it cannot be read as UTF-8 text.
   static std::string readFile(const std::string& fileName);
+  static std::string readFile(const MainDataManager& mdm, const std::string& fileName);
 
   // ---- Values and the write
 
@@ -107,14 +121,20 @@ class CodingECUV {
   // ends with message 12 (done) or 11 (failed, the session invalid).
   static void writeSessionToCarAndUpdateProgressBar(CodingSessionInformation& session,
                                                     ProgressSink& progressBar);
+  // The steps that write takes when every line is verified, and never passes: the total of the
+  // write's progress dialog (the request of the coding index, the session start of a "CSM", six
+  // per line to write, the reset of the units that get one).
+  static int32_t writeStepsInTotal(const CodingSessionInformation& session);
 
   // The number of trailing zero bits of the mask (0 for a mask of 0).
   static int numberOfShiftsForMask(uint8_t mask);
   // The low 8 bits of the hexadecimal number at the start of the text; 0 without one.
   static uint8_t hexStringToByte(const std::string& text);
 
-  // Whether the connected adapter is one of the system's own models (class 55 or 56).
+  // Whether the connected adapter is one of the system's own models (class 55 or 56), as the
+  // connection test found it.
   static bool isOwnAdapterConnected();
+  static bool isOwnAdapterConnected(const MainDataManager& mdm);
   // The request tag the next coding request takes.
   static int32_t requestTag();
 };

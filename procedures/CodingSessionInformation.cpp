@@ -18,8 +18,14 @@ std::string entry(const char* tag, const std::string& text) { return tag + text 
 
 }  // namespace
 
-CodingSessionInformation::CodingSessionInformation() {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
+CodingSessionInformation::CodingSessionInformation() { init(ProcedureContext::current()); }
+
+CodingSessionInformation::CodingSessionInformation(const ProcedureContext& context) { init(context); }
+
+void CodingSessionInformation::init(const std::optional<ProcedureContext>& context) {
+  MainDataManager* mdm = context ? &context->mdm : nullptr;
+  mainDataManager_ = mdm;
+  if (context) link_ = context->link;
   const FahrzeugModell* chosen = mdm ? mdm->ausgewahltesFahrzeugModell : nullptr;
   if (chosen && chosen->baseFahrzeug) {
     currentModellName = chosen->baseFahrzeug->name;
@@ -32,6 +38,11 @@ CodingSessionInformation::CodingSessionInformation() {
         MD_AllECUCodings::getCodableFahrzeugFromTable(mdm->allPossibleECUCodings, currentModellName);
 }
 
+std::optional<ProcedureContext> CodingSessionInformation::context() const {
+  if (!mainDataManager_) return std::nullopt;
+  return ProcedureContext{*mainDataManager_, link_};
+}
+
 CodingSessionInformation CodingSessionInformation::dummySession() {
   CodingSessionInformation session;
   session.isDummySession = true;
@@ -39,9 +50,17 @@ CodingSessionInformation CodingSessionInformation::dummySession() {
   return session;
 }
 
+CodingSessionInformation CodingSessionInformation::dummySession(const ProcedureContext& context) {
+  CodingSessionInformation session(context);
+  session.isDummySession = true;
+  session.isValid = true;  // a scratch session is good until one of its lines fails
+  return session;
+}
+
 void CodingSessionInformation::addNetDataLine(const std::optional<CommAnswer>& answer,
                                               uint8_t lineNumber1, uint8_t lineNumber2) {
-  const bool essential = isDummySession || !CodingECUV::isOwnAdapterConnected() ||
+  const bool essential = isDummySession || !mainDataManager_ ||
+                         !CodingECUV::isOwnAdapterConnected(*mainDataManager_) ||
                          currentECUVariant->lineIsEssentialForCoding(lineNumber1, lineNumber2);
   auto fail = [&](const std::string& logEntry) {
     if (essential) isValid = false;
@@ -81,7 +100,8 @@ void CodingSessionInformation::addNetDataLine(const std::optional<CommAnswer>& a
 }
 
 CodingSessionInformation CodingSessionInformation::cloneSession() const {
-  CodingSessionInformation copy;
+  auto own = context();
+  CodingSessionInformation copy = own ? CodingSessionInformation(*own) : CodingSessionInformation();
   copy.currentECUIDtoBeUsedForCoding = currentECUIDtoBeUsedForCoding;
   copy.currentECUVariant = currentECUVariant;
   copy.netData = netData;

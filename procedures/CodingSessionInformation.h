@@ -8,6 +8,7 @@
 #include "core/Bytes.h"
 #include "core/CodingModel.h"
 #include "link/CommMessage.h"
+#include "procedures/ProcedureContext.h"
 
 namespace torvex {
 
@@ -19,9 +20,12 @@ namespace torvex {
 // coding worker it hands the session to while its progress dialog blocks the screen).
 class CodingSessionInformation {
  public:
-  // init: a session for the vehicle model chosen now. Without a chosen model the session is
-  // invalid and works on the model "default", which has no codable units.
+  // init: a session for the vehicle model chosen now in the process's central object, spoken
+  // to over its link. Without a chosen model the session is invalid and works on the model
+  // "default", which has no codable units.
   CodingSessionInformation();
+  // The same for the central object and link of the context.
+  explicit CodingSessionInformation(const ProcedureContext& context);
   CodingSessionInformation(CodingSessionInformation&&) = default;
   CodingSessionInformation& operator=(CodingSessionInformation&&) = default;
   // Copies go through cloneSession only.
@@ -30,6 +34,10 @@ class CodingSessionInformation {
 
   // A scratch session (the vehicle-order read, the write's read-back): every line is essential.
   static CodingSessionInformation dummySession();
+  static CodingSessionInformation dummySession(const ProcedureContext& context);
+
+  // The central object and link the session's unit is spoken to with; nothing without one.
+  std::optional<ProcedureContext> context() const;
 
   // Parses the answer to a read of line (lineNumber1, lineNumber2) and appends the line; a
   // missing, malformed or negative answer, or one for another line, appends nothing and makes
@@ -66,6 +74,12 @@ class CodingSessionInformation {
   std::vector<int> linesToWrite;  // positions in netData of the lines a write sends
   // The unit's current values that none of a parameter's values matches, for this session.
   SessionCodingValues sessionCodingValues;
+
+ private:
+  void init(const std::optional<ProcedureContext>& context);
+
+  MainDataManager* mainDataManager_ = nullptr;
+  std::shared_ptr<InterBT> link_;
 };
 
 }  // namespace torvex

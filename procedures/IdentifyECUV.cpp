@@ -75,6 +75,7 @@ bool IdentifyECUV::isFModel() const {
 }
 
 int IdentifyECUV::adapterClass() const {
+  if (link_) return mdm_.connectedAdapterClass.load();
   if (adapterClass_) return adapterClass_->getConnectionInfo();
   const WifiInfo* wifi = mdm_.platform().wifiInfo;
   return wifi ? AdapterInfo::getConnectionInfo(*wifi, mdm_.appMode.load()) : kAdapterClassOther;

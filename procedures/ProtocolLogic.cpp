@@ -104,7 +104,7 @@ void ProtocolLogic::setCommunicationToModeUnlessSet(InterBT& link, int mode) {
 }
 
 int32_t ProtocolLogic::endMessage(const InterBT* link, int32_t messageID) {
-  return !link || link->hasLostConnection() ? kMsgConnectionLost : messageID;
+  return link && link->hasLostConnection() ? kMsgConnectionLost : messageID;
 }
 
 void ProtocolLogic::setElmTimeoutLong() {

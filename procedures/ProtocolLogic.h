@@ -42,8 +42,8 @@ class ProtocolLogic {
   // a request after another operation's set-up (the OBD set-up resets the adapter's header)
   // goes out with the set-up its own mode needs.
   static void setCommunicationToModeUnlessSet(InterBT& link, int mode);
-  // The message that ends an operation: its own, or "connection lost" when the link was lost
-  // on the way (no link counts as lost).
+  // The message that ends an operation: its own, or "connection lost" when its link was lost
+  // on the way.
   static int32_t endMessage(const InterBT* link, int32_t messageID);
   // "AT ST FA" / "AT ST 32", answers ignored.
   static void setElmTimeoutLong();

@@ -8,14 +8,9 @@ namespace torvex {
 
 QString tr_(const char* key) { return QString::fromStdString(localizedString(key)); }
 
-ActionBar_Base_Screen::ActionBar_Base_Screen(QWidget* parent)
-    : Screen(parent), mainDataManager_(MainDataManager::mainDataManager()) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0, 0, 0));
-  pal.setColor(QPalette::WindowText, QColor(255, 255, 255));
-  setPalette(pal);
-}
+ActionBar_Base_Screen::ActionBar_Base_Screen(MainDataManager& mainDataManager,
+                                             std::shared_ptr<InterBT> link, QWidget* parent)
+    : Screen(parent), mainDataManager_(&mainDataManager), link_(std::move(link)) {}
 
 void ActionBar_Base_Screen::setTabItem(const char* titleKey, const char* imageName) {
   tabTitle_ = tr_(titleKey);

@@ -9,34 +9,32 @@
 #include "procedures/LongOperation.h"
 #include "platform/Clock.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/Controls.h"
 
 namespace torvex {
 
 namespace {
 
-constexpr int kRowTop = 60;
-constexpr int kRowHeight = 78;
-constexpr int kMargin = 12;
+constexpr int kRowTop = Style::kNavigationBarHeight + 14;
+constexpr int kRowHeight = 68;
+constexpr int kButtonWidth = 116;
 
 QWidget* makeRow(QWidget* parent, QLabel*& label, QPushButton*& button, QLabel*& value,
                  const char* labelKey, const char* buttonKey, const QString& name) {
-  auto* row = new QWidget(parent);
+  auto* row = new Card(parent);
   row->setObjectName(name + "Row");
-  row->setAttribute(Qt::WA_StyledBackground, true);
-  row->setStyleSheet("#" + name + "Row { background: #161616; border-radius: 8px; }");
   auto* grid = new QGridLayout(row);
-  grid->setContentsMargins(10, 6, 10, 6);
+  grid->setContentsMargins(12, 6, 12, 6);
+  grid->setVerticalSpacing(2);
   label = new QLabel(tr_(labelKey), row);
-  label->setStyleSheet("color: #9a9a9a; font-size: 13px;");
+  Style::setTextRole(label, Style::TextRole::Secondary);
   value = new QLabel(row);
   value->setObjectName(name + "TF");
-  value->setStyleSheet("color: white; font-size: 16px;");
+  Style::setTextRole(value, Style::TextRole::Body);
   value->setWordWrap(true);
   button = new QPushButton(tr_(buttonKey), row);
   button->setObjectName(name + "Btn");
-  button->setFixedWidth(104);
-  button->setStyleSheet("QPushButton { background: #3a6ff7; color: white; border-radius: 6px;"
-                        " font-size: 15px; padding: 8px 4px; }");
+  button->setFixedWidth(kButtonWidth);
   grid->addWidget(label, 0, 0);
   grid->addWidget(value, 1, 0);
   grid->addWidget(button, 0, 1, 2, 1, Qt::AlignVCenter);
@@ -46,13 +44,13 @@ QWidget* makeRow(QWidget* parent, QLabel*& label, QPushButton*& button, QLabel*&
 
 }  // namespace
 
-Home_Screen::Home_Screen(QWidget* parent) : ActionBar_Base_Screen(parent) {
+Home_Screen::Home_Screen(MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
+                          QWidget* parent)
+    : ActionBar_Base_Screen(mainDataManager, std::move(link), parent) {
   setObjectName("Home_Screen");
   setTabItem("Main", "input02");
-  navigationBar = new QLabel("Torvex", this);
+  navigationBar = new NavigationBar("Torvex", this);
   navigationBar->setObjectName("navigationBar");
-  navigationBar->setAlignment(Qt::AlignCenter);
-  navigationBar->setStyleSheet("background: #1e1e1e; color: white; font-size: 17px; font-weight: bold;");
 
   functionV0 = makeRow(this, fahrzeugModellLbl, fahrzeugModellBtn, fahrzeugModellTF, "Fahrzeugmodell",
                        "auswählen", "fahrzeugModell");
@@ -80,11 +78,11 @@ void Home_Screen::resizeEvent(QResizeEvent* event) {
 }
 
 void Home_Screen::adjustElementsOnScreenToScreenSize(int screenHeight) {
-  navigationBar->setGeometry(0, 0, width(), 44);
+  navigationBar->setGeometry(0, 0, width(), Style::kNavigationBarHeight);
   const int gap = screenHeight > 480 ? 35 : 15;
   for (int i = 0; i < 5; ++i)
-    theFunctions.value(i)->setGeometry(kMargin, kRowTop + i * (kRowHeight + gap),
-                                       width() - 2 * kMargin, kRowHeight);
+    theFunctions.value(i)->setGeometry(Style::kMargin, kRowTop + i * (kRowHeight + gap),
+                                       width() - 2 * Style::kMargin, kRowHeight);
 }
 
 void Home_Screen::viewWillAppear() {
@@ -150,7 +148,7 @@ void Home_Screen::showConnectFirstScreen() {
 
 void Home_Screen::selectFahrzeugModellBtnTapped() {
   MainDataManager::myLogI("-[Home_Screen selectFahrzeugModellBtnTapped:]", " ->");
-  presentViewController(new Select_FahrzeugKategoryVC(this), true);
+  presentViewController(new Select_FahrzeugKategoryVC(*mainDataManager(), this), true);
   if (MainDataManager* mdm = mainDataManager()) mdm->deleteSessionLogFile();
 }
 
@@ -176,7 +174,7 @@ void Home_Screen::verbindungBtnTapped() {
 }
 
 void Home_Screen::testConnectionAndIdentifyMotor() {
-  std::shared_ptr<InterBT> link = InterBT::getSingleton();
+  const std::shared_ptr<InterBT>& link = this->link();
   // Refused while a test is being started or any long operation (an earlier test's engine
   // identification among them) still runs.
   if (!link || link->getState() == kInterfaceStateStarting || LongOperation::isRunning()) return;
@@ -186,17 +184,17 @@ void Home_Screen::testConnectionAndIdentifyMotor() {
 }
 
 void Home_Screen::testConnectionBluetooth() {
-  if (std::shared_ptr<InterBT> link = InterBT::getSingleton()) link->setPermission(true);
+  if (link()) link()->setPermission(true);
   startBTConnectionTest();
 }
 
 void Home_Screen::startBTConnectionTest() {
   MainDataManager* mdm = mainDataManager();
-  std::shared_ptr<InterBT> link = InterBT::getSingleton();
+  const std::shared_ptr<InterBT>& link = this->link();
   if (!mdm || !link) return;
   if (mdm->sessionLogFlag) writeSessionLogHeader();
   MainDataManager::myLogI("-[Home_Screen startBTConnectionTest]", " ->");
-  auto* dialog = new ProgressDialogDuringConnectionTest_F(this);
+  auto* dialog = new ProgressDialogDuringConnectionTest_F(*mdm, this);
   presentViewController(dialog, true);
   // This test's link and identification report to this test's dialog.
   LinkHooks hooks = link->hooks();

@@ -20,7 +20,8 @@ class Home_Screen : public ActionBar_Base_Screen,
   Q_OBJECT
 
  public:
-  explicit Home_Screen(QWidget* parent = nullptr);
+  Home_Screen(MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
+                    QWidget* parent = nullptr);
 
   void viewWillAppear() override;
 

@@ -29,22 +29,27 @@ const char* Info_Screen::helpTextKey() {
          "Vielen Dank, dass Sie Torvex benutzen!";
 }
 
-Info_Screen::Info_Screen(QWidget* parent) : ActionBar_Base_Screen(parent) {
+Info_Screen::Info_Screen(MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
+                          QWidget* parent)
+    : ActionBar_Base_Screen(mainDataManager, std::move(link), parent) {
   setObjectName("Info_Screen");
   setTabItem("Info", "info2");
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(12, 12, 12, 12);
+  QVBoxLayout* body = layOutWithTitleBar(this, tr_("Info"), &navigationBar,
+                                         QMargins(Style::kMargin - 4, 10, Style::kMargin - 4, 0));
+  body->setSpacing(2);
   versionTV = new TextView(this);
   versionTV->setObjectName("versionTV");
-  versionTV->setFixedHeight(34);
+  Style::setTextRole(versionTV, Style::TextRole::Secondary);
+  versionTV->setFitsContent(true);
   emailTV = new TextView(this);
   emailTV->setObjectName("emailTV");
-  emailTV->setFixedHeight(34);
+  emailTV->setFitsContent(true);
   infoTV = new TextView(this);
   infoTV->setObjectName("infoTV");
-  layout->addWidget(versionTV);
-  layout->addWidget(emailTV);
-  layout->addWidget(infoTV, 1);
+  body->addWidget(versionTV);
+  body->addWidget(emailTV);
+  body->addSpacing(10);
+  body->addWidget(infoTV, 1);
 }
 
 void Info_Screen::viewWillAppear() {

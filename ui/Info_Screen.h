@@ -10,12 +10,14 @@ class Info_Screen : public ActionBar_Base_Screen {
   Q_OBJECT
 
  public:
-  explicit Info_Screen(QWidget* parent = nullptr);
+  Info_Screen(MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
+                    QWidget* parent = nullptr);
   void viewWillAppear() override;
 
   // The key of the help text (it is itself the German text).
   static const char* helpTextKey();
 
+  NavigationBar* navigationBar;
   TextView* versionTV;
   TextView* emailTV;
   TextView* infoTV;

@@ -8,6 +8,7 @@
 #include "core/MainDataManager.h"
 #include "ui/ActionBar_Base_Screen.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/Style.h"
 
 namespace torvex {
 
@@ -33,56 +34,61 @@ namespace {
 
 QString L(const char* key) { return tr_(key); }
 
-QString ssidText() {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  if (!mdm) return {};
-  return QString::fromStdString(AdapterInfo::fetchSSIDInfo(*mdm->platform().wifiInfo).value_or(""));
+constexpr int kButtonWidth = 116;
+
+QString ssidText(const MainDataManager& mdm) {
+  return QString::fromStdString(AdapterInfo::fetchSSIDInfo(*mdm.platform().wifiInfo).value_or(""));
+}
+
+// The network's name for the dialog's texts, or a word saying there is none.
+QString ssidOrNone(const MainDataManager& mdm) {
+  const QString ssid = ssidText(mdm);
+  return ssid.isEmpty() ? L("kein Netzwerkname gefunden") : ssid;
 }
 
 }  // namespace
 
 ProgressDialogDuringConnectionTest_F::ProgressDialogDuringConnectionTest_F(
-    ConnectionTestDialogDelegate* delegate, QWidget* parent)
-    : Screen(parent), delegate_(delegate) {
+    MainDataManager& mainDataManager, ConnectionTestDialogDelegate* delegate, QWidget* parent)
+    : Screen(parent), mainDataManager_(mainDataManager), delegate_(delegate) {
   setObjectName("ProgressDialogDuringConnectionTest_F");
-  setStyleSheet("#ProgressDialogDuringConnectionTest_F { background: #000; }"
-                "QPushButton { background: #3a6ff7; color: white; border-radius: 6px;"
-                " font-size: 15px; padding: 6px; }"
-                "QPushButton:disabled { background: #2a3f78; color: #9aa4c4; }");
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  sink_ = std::make_shared<Sink>(this, mdm ? mdm->platform().mainQueue : nullptr);
+  sink_ = std::make_shared<Sink>(this, mainDataManager.platform().mainQueue);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(14, 24, 14, 16);
-  layout->setSpacing(8);
+  // Title; status, waiting text and spinner close under it; the outcome's buttons at the foot,
+  // above the band kept free for notices.
+  QVBoxLayout* layout = layOutWithTitleBar(this, L("Verbindungstest"), &navigationBar,
+                                           QMargins(Style::kMargin, 12, Style::kMargin, 0));
+  layout->setSpacing(10);
   statusDuringConnectionTest = new TextView(this);
   statusDuringConnectionTest->setObjectName("statusDuringConnectionTest");
-  statusDuringConnectionTest->setMinimumHeight(150);
+  statusDuringConnectionTest->setFitsContent(true);
   pleaseWaitL = new TextView(this);
   pleaseWaitL->setObjectName("pleaseWaitL");
-  pleaseWaitL->setFixedHeight(90);
+  pleaseWaitL->setFitsContent(true);
   activityIndicator = new ActivityIndicator(this);
   activityIndicator->setObjectName("activityIndicator");
-  layout->addWidget(statusDuringConnectionTest, 1);
+  layout->addWidget(statusDuringConnectionTest);
   layout->addWidget(pleaseWaitL);
   layout->addWidget(activityIndicator, 0, Qt::AlignHCenter);
+  layout->addStretch(1);
 
   theButtons = new QWidget(this);
   theButtons->setObjectName("theButtons");
   auto* grid = new QGridLayout(theButtons);
   grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(10);
+  grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(8);
   auto addRow = [&](int row, QPushButton*& button, TextView*& text, const char* name) {
     button = new QPushButton(theButtons);
     button->setObjectName(name);
-    button->setFixedSize(104, 44);
+    button->setFixedSize(kButtonWidth, 44);
+    // The explanation as high as its text, centred beside its button.
     text = new TextView(theButtons);
     text->setObjectName(QString(name) + "TV");
-    text->setFixedHeight(52);
+    text->setFitsContent(true);
     text->setCentredVertically(true);
     grid->addWidget(button, row, 0, Qt::AlignVCenter);
-    grid->addWidget(text, row, 1);
+    grid->addWidget(text, row, 1, Qt::AlignVCenter);
   };
   addRow(0, ok_btnBtn, ok_btnTV, "ok_btnBtn");
   addRow(1, diagnose_btnBtn, diagnose_btnTV, "diagnose_btnBtn");
@@ -101,7 +107,11 @@ ProgressDialogDuringConnectionTest_F::ProgressDialogDuringConnectionTest_F(
 void ProgressDialogDuringConnectionTest_F::viewWillAppear() { refreshScreen(); }
 
 void ProgressDialogDuringConnectionTest_F::setButtonEnabled(QPushButton* button, bool enabled) {
+  // Drawn at half opacity when disabled, and its explanation dimmed with it.
   button->setEnabled(enabled);
+  for (auto [b, text] : {std::pair{ok_btnBtn, ok_btnTV}, std::pair{diagnose_btnBtn, diagnose_btnTV},
+                         std::pair{coding_btn, coding_btnTV}, std::pair{parameter_btn, parameter_btnTV}})
+    if (b == button) text->setEnabled(enabled);
 }
 
 void ProgressDialogDuringConnectionTest_F::refreshScreen() {
@@ -126,7 +136,7 @@ void ProgressDialogDuringConnectionTest_F::refreshScreen() {
 }
 
 void ProgressDialogDuringConnectionTest_F::prepareProgressDialogDuringConnectionTest(int stage) {
-  MainDataManager* mdm = MainDataManager::mainDataManager();
+  MainDataManager* mdm = &mainDataManager_;
   const QString noConnection = L("Es konnte keine Verbindung hergestellt werden");
   switch (stage) {
     case kStageNoConnection:
@@ -134,7 +144,7 @@ void ProgressDialogDuringConnectionTest_F::prepareProgressDialogDuringConnection
       statusDuringConnectionTest->setPlainText(
           L("Es kann keine Verbindung zum Fahrzeug hergestellt werden. Bitte überprüfen Sie die "
             "Verbindung und versuchen es erneut, evtl bei laufendem Motor.\nVerbunden mit WIFI: ") +
-          ssidText() + L("ConnectionTest_SupportSentence"));
+          ssidOrNone(mainDataManager_) + L("ConnectionTest_SupportSentence"));
       pleaseWaitL->setPlainText("");
       for (auto [button, text] : {std::pair{diagnose_btnBtn, diagnose_btnTV}, std::pair{coding_btn, coding_btnTV},
                                   std::pair{parameter_btn, parameter_btnTV}}) {
@@ -169,10 +179,13 @@ void ProgressDialogDuringConnectionTest_F::prepareProgressDialogDuringConnection
       statusDuringConnectionTest->setPlainText(L("ConnectionTest_CanWarningWithOBD"));
       if (mdm) mdm->additionalOBDdiagnosis = true;
       break;
-    case kStageCanWithoutExtendedAddressNoEngine:
+    case kStageCanWithoutExtendedAddressNoEngine: {
       theButtons->show();
-      statusDuringConnectionTest->setPlainText(L("ConnectionTest_CanWarning") +
-                                               QString("\n\nWIFI: >%1<").arg(ssidText()));
+      // Without a network name the line says so instead of showing "WIFI: ><".
+      const QString ssid = ssidText(mainDataManager_);
+      statusDuringConnectionTest->setPlainText(
+          L("ConnectionTest_CanWarning") +
+          (ssid.isEmpty() ? "\n\nWIFI: " + L("kein Netzwerkname gefunden") : QString("\n\nWIFI: >%1<").arg(ssid)));
       pleaseWaitL->setPlainText("");
       diagnose_btnTV->setPlainText(L("Keine BMW spezifische, aber eventuell mit Standard OBD"));
       for (auto [button, text] : {std::pair{coding_btn, coding_btnTV}, std::pair{parameter_btn, parameter_btnTV}}) {
@@ -180,6 +193,7 @@ void ProgressDialogDuringConnectionTest_F::prepareProgressDialogDuringConnection
         text->setPlainText(noConnection);
       }
       break;
+    }
     default:
       break;
   }

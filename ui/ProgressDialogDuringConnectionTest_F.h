@@ -10,6 +10,8 @@
 
 namespace torvex {
 
+class MainDataManager;
+
 class ProgressDialogDuringConnectionTest_F;
 
 // What the presenting screen answers.
@@ -26,8 +28,9 @@ class ProgressDialogDuringConnectionTest_F : public Screen {
   Q_OBJECT
 
  public:
-  explicit ProgressDialogDuringConnectionTest_F(ConnectionTestDialogDelegate* delegate,
-                                                QWidget* parent = nullptr);
+  ProgressDialogDuringConnectionTest_F(MainDataManager& mainDataManager,
+                                       ConnectionTestDialogDelegate* delegate,
+                                       QWidget* parent = nullptr);
 
   // The sink this test's link and identification worker send their stages to.
   std::shared_ptr<ConnectionTestProgressSink> sink() const { return sink_; }
@@ -42,6 +45,7 @@ class ProgressDialogDuringConnectionTest_F : public Screen {
   void theCodingBtnTapped();
   void theParameterBtnTapped();
 
+  NavigationBar* navigationBar;
   TextView* statusDuringConnectionTest;
   TextView* pleaseWaitL;
   ActivityIndicator* activityIndicator;
@@ -61,6 +65,7 @@ class ProgressDialogDuringConnectionTest_F : public Screen {
   // Opens a screen reached from the dialog (the screens of later operations).
   void openFollowingScreen(const char* name);
 
+  MainDataManager& mainDataManager_;
   ConnectionTestDialogDelegate* delegate_;
   std::shared_ptr<ConnectionTestProgressSink> sink_;
 };

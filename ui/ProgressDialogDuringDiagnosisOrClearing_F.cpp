@@ -5,8 +5,15 @@
 
 #include "core/MainDataManager.h"
 #include "ui/ActionBar_Base_Screen.h"
+#include "ui/kit/Style.h"
 
 namespace torvex {
+
+namespace {
+// Room for the longest explanation and the longest summary (six and four lines).
+constexpr int kExplanationHeight = 112;
+constexpr int kSummaryHeight = 80;
+}  // namespace
 
 // Hands each message to the main queue, addressed to the dialog it belongs to; once that
 // dialog is gone, messages are dropped.
@@ -34,37 +41,43 @@ class ProgressDialogDuringDiagnosisOrClearing_F::Sink : public ProgressSink {
 };
 
 ProgressDialogDuringDiagnosisOrClearing_F::ProgressDialogDuringDiagnosisOrClearing_F(
-    ProgressDialogDelegate* delegate, const QString& text, int32_t numberOfMsgInTotal,
-    QWidget* parent)
-    : Screen(parent), theTitleText(text), delegate_(delegate) {
+    MainDataManager& mainDataManager, ProgressDialogDelegate* delegate, const QString& text,
+    int32_t numberOfMsgInTotal, QWidget* parent)
+    : Screen(parent), theTitleText(text), mainDataManager_(mainDataManager), delegate_(delegate) {
   setObjectName("ProgressDialogDuringDiagnosisOrClearing_F");
-  setStyleSheet("#ProgressDialogDuringDiagnosisOrClearing_F { background: #000; }"
-                "QPushButton { background: #3a6ff7; color: white; border-radius: 6px;"
-                " font-size: 16px; padding: 10px; }");
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  sink_ = std::make_shared<Sink>(this, mdm ? mdm->platform().mainQueue : nullptr);
+  sink_ = std::make_shared<Sink>(this, mainDataManager.platform().mainQueue);
   sink_->setNumberOfMsgInTotal(numberOfMsgInTotal);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 40, 16, 24);
+  // Every part keeps its place while the messages change: the explanation and the summary have
+  // room of their own (the summary's kept while it is hidden), Cancel and OK share the foot.
+  QVBoxLayout* layout = layOutWithTitleBar(this, tr_("Fortschritt"), &navigationBar,
+                                           QMargins(Style::kMargin, 16, Style::kMargin, 0));
   layout->setSpacing(16);
   explanationTV = new TextView(this);
   explanationTV->setObjectName("explanationTV");
-  explanationTV->setFixedHeight(150);
+  explanationTV->setFixedHeight(kExplanationHeight);
   progressPB = new QProgressBar(this);
   progressPB->setObjectName("progressPB");
   progressPB->setRange(0, 1000);
   progressPB->setTextVisible(false);
-  progressPB->setFixedHeight(10);
+  progressPB->setFixedHeight(6);
+  QSizePolicy keepPlace = progressPB->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  progressPB->setSizePolicy(keepPlace);
   diagnoseDoneTV = new TextView(this);
   diagnoseDoneTV->setObjectName("diagnoseDoneTV");
+  diagnoseDoneTV->setFixedHeight(kSummaryHeight);
+  keepPlace = diagnoseDoneTV->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  diagnoseDoneTV->setSizePolicy(keepPlace);
   okBtn = new QPushButton(tr_("OK"), this);
   okBtn->setObjectName("okBtn");
   cancelBtn = new QPushButton(tr_("Abbrechen"), this);
   cancelBtn->setObjectName("cancelBtn");
   layout->addWidget(explanationTV);
   layout->addWidget(progressPB);
-  layout->addWidget(diagnoseDoneTV, 1);
+  layout->addWidget(diagnoseDoneTV);
+  layout->addStretch(1);
   layout->addWidget(okBtn);
   layout->addWidget(cancelBtn);
   connect(okBtn, &QPushButton::clicked, this, [this] { theOKBtnTapped(); });
@@ -99,8 +112,7 @@ void ProgressDialogDuringDiagnosisOrClearing_F::operationEnded() {
 void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
     const ProgressDialogInfoForUpdate& info) {
   auto L = [](const char* key) { return tr_(key); };
-  MainDataManager* mdm = MainDataManager::mainDataManager();
-  const WorkableModell* car = mdm ? mdm->workableModell.get() : nullptr;
+  const WorkableModell* car = mainDataManager_.workableModell.get();
   const int responded = car ? car->getNumberOfAllECUsThatResponded() : 0;
   const int faults = car ? car->getNumberOfAllIdentifiedFaults() : 0;
   const int obd = car ? car->getNumberOfAllIdentifiedOBDFaultsOnly() : 0;
@@ -186,8 +198,10 @@ void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagno
       setBar(info.progressBarValue);
       break;
     case kMsgConnectionLost:
+      // No summary: the operation did not come to its end.
       explanationTV->setPlainText(L("ProgressDialog_ConnectionLost"));
       progressPB->hide();
+      diagnoseDoneTV->hide();
       finish();
       break;
     default:

@@ -11,6 +11,8 @@
 
 namespace torvex {
 
+class MainDataManager;
+
 // What the screen that runs an operation behind the dialog answers.
 class ProgressDialogDelegate {
  public:
@@ -26,7 +28,8 @@ class ProgressDialogDuringDiagnosisOrClearing_F : public Screen {
   Q_OBJECT
 
  public:
-  ProgressDialogDuringDiagnosisOrClearing_F(ProgressDialogDelegate* delegate, const QString& text,
+  ProgressDialogDuringDiagnosisOrClearing_F(MainDataManager& mainDataManager,
+                                            ProgressDialogDelegate* delegate, const QString& text,
                                             int32_t numberOfMsgInTotal = 0, QWidget* parent = nullptr);
   ~ProgressDialogDuringDiagnosisOrClearing_F() override;
 
@@ -42,6 +45,8 @@ class ProgressDialogDuringDiagnosisOrClearing_F : public Screen {
   void theCancelBtnTapped();
   void theOKBtnTapped();
 
+  // The title bar; the screen that runs the operation may name it.
+  NavigationBar* navigationBar;
   QString theTitleText;
   TextView* explanationTV;
   QProgressBar* progressPB;
@@ -56,6 +61,7 @@ class ProgressDialogDuringDiagnosisOrClearing_F : public Screen {
   void setBar(int32_t percent);
   void finish();
 
+  MainDataManager& mainDataManager_;
   ProgressDialogDelegate* delegate_;
   std::shared_ptr<ProgressSink> sink_;
   bool endShown_ = false;

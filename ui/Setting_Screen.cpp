@@ -9,9 +9,9 @@ namespace torvex {
 
 namespace {
 
-constexpr int kGroupTop = 64;
-constexpr int kGroupHeight = 80;
-constexpr int kMargin = 14;
+constexpr int kGroupTop = Style::kNavigationBarHeight + 16;
+constexpr int kGroupHeight = 68;
+constexpr int kButtonHeight = 42;
 
 QWidget* makeGroup(QWidget* parent, QLabel*& caption, SegmentedControl*& control, const char* key,
                    const char* name) {
@@ -20,7 +20,7 @@ QWidget* makeGroup(QWidget* parent, QLabel*& caption, SegmentedControl*& control
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
   caption = new QLabel(tr_(key), group);
-  caption->setStyleSheet("color: white; font-size: 15px;");
+  Style::setTextRole(caption, Style::TextRole::Body);
   control = new SegmentedControl(group);
   control->setObjectName(name);
   layout->addWidget(caption);
@@ -30,14 +30,14 @@ QWidget* makeGroup(QWidget* parent, QLabel*& caption, SegmentedControl*& control
 
 }  // namespace
 
-Setting_Screen::Setting_Screen(QWidget* parent) : ActionBar_Base_Screen(parent) {
+Setting_Screen::Setting_Screen(MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
+                                QWidget* parent)
+    : ActionBar_Base_Screen(mainDataManager, std::move(link), parent) {
   setObjectName("Setting_Screen");
   setTabItem("Settings", "pinion2");
 
-  navigationBar = new QLabel(tr_("Settings "), this);
+  navigationBar = new NavigationBar(tr_("Settings "), this);
   navigationBar->setObjectName("navigationBar");
-  navigationBar->setAlignment(Qt::AlignCenter);
-  navigationBar->setStyleSheet("background: #1e1e1e; color: white; font-size: 17px; font-weight: bold;");
 
   settingsV0 = makeGroup(this, communicationDepthLbl, communicationDepthSC, "Kommunikations-Tiefe",
                          "communicationDepthSC");
@@ -58,9 +58,6 @@ Setting_Screen::Setting_Screen(QWidget* parent) : ActionBar_Base_Screen(parent) 
   sendLogBtn->setObjectName("sendLogBtn");
   sendEngineLogBtn = new QPushButton(tr_("Sende Engine Log"), this);
   sendEngineLogBtn->setObjectName("sendEngineLogBtn");
-  for (QPushButton* b : {sendLogBtn, sendEngineLogBtn})
-    b->setStyleSheet("QPushButton { background: #2c2c2c; color: white; border-radius: 6px;"
-                     " font-size: 15px; padding: 8px; }");
 
   theSettings = {{0, settingsV0}, {1, settingsV1}, {2, settingsV2}, {3, settingsV3}};
 
@@ -83,14 +80,14 @@ void Setting_Screen::resizeEvent(QResizeEvent* event) {
 }
 
 void Setting_Screen::adjustLayout(int screenHeight) {
-  navigationBar->setGeometry(0, 0, width(), 44);
+  navigationBar->setGeometry(0, 0, width(), Style::kNavigationBarHeight);
   const int gap = screenHeight > 480 ? 20 : 5;
-  const int w = width() - 2 * kMargin;
+  const int w = width() - 2 * Style::kMargin;
   for (int i = 0; i < 4; ++i)
-    theSettings.value(i)->setGeometry(kMargin, kGroupTop + i * (kGroupHeight + gap), w, kGroupHeight);
+    theSettings.value(i)->setGeometry(Style::kMargin, kGroupTop + i * (kGroupHeight + gap), w, kGroupHeight);
   const int bottom = kGroupTop + 3 * (kGroupHeight + gap) + kGroupHeight;
-  sendLogBtn->setGeometry(kMargin, bottom + 20, w, 40);
-  sendEngineLogBtn->setGeometry(kMargin, bottom + 70, w, 40);
+  sendLogBtn->setGeometry(Style::kMargin, bottom + 20, w, kButtonHeight);
+  sendEngineLogBtn->setGeometry(Style::kMargin, bottom + 70, w, kButtonHeight);
 }
 
 void Setting_Screen::viewWillAppear() {

@@ -15,7 +15,8 @@ class Setting_Screen : public ActionBar_Base_Screen {
   Q_OBJECT
 
  public:
-  explicit Setting_Screen(QWidget* parent = nullptr);
+  Setting_Screen(MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
+                       QWidget* parent = nullptr);
 
   void viewWillAppear() override;
   void refreshScreen();

@@ -1,13 +1,11 @@
 #include "ui/VehicleChoice.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "core/MainDataManager.h"
 #include "ui/ActionBar_Base_Screen.h"
 #include "ui/kit/Alert.h"
-#include "ui/kit/Images.h"
+#include "ui/kit/Controls.h"
 
 namespace torvex {
 
@@ -16,40 +14,27 @@ namespace {
 constexpr int kRowHeight = 40;
 
 QWidget* listRow(const std::string& text, bool disclosure) {
-  auto* row = new QWidget;
-  row->setAttribute(Qt::WA_StyledBackground, true);
-  row->setStyleSheet("background: #ffffff; border-bottom: 1px solid #d8d8d8;");
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(14, 0, 12, 0);
-  auto* label = new QLabel(QString::fromStdString(text), row);
-  label->setStyleSheet("color: #707070; font-size: 16px; border: 0; background: transparent;");
-  layout->addWidget(label, 1);
-  if (disclosure) {
-    auto* mark = new QLabel(row);
-    mark->setPixmap(imageNamed("Disclosure.png").pixmap(14, 14));
-    mark->setStyleSheet("border: 0; background: transparent;");
-    layout->addWidget(mark);
-  }
-  return row;
+  return new TextRow(QString::fromStdString(text), Style::TextRole::Muted,
+                     disclosure ? TextRow::Accessory::Disclosure : TextRow::Accessory::None);
 }
 
-SectionedList* makeList(QWidget* parent) {
-  auto* layout = new QVBoxLayout(parent);
-  layout->setContentsMargins(0, 0, 0, 0);
+// The title bar naming what the list shows, the list under it, and the free band at the bottom.
+SectionedList* makeList(QWidget* parent, const QString& title) {
+  QVBoxLayout* layout = layOutWithTitleBar(parent, title, nullptr, QMargins());
   auto* list = new SectionedList(parent);
   list->setObjectName("tableView");
-  list->setStyleSheet("QScrollArea, #listContent { background: #ffffff; }");
   layout->addWidget(list);
   return list;
 }
 
 }  // namespace
 
-Select_FahrzeugKategoryVC::Select_FahrzeugKategoryVC(FahrzeugKategoryDelegate* delegate,
+Select_FahrzeugKategoryVC::Select_FahrzeugKategoryVC(MainDataManager& mainDataManager,
+                                                     FahrzeugKategoryDelegate* delegate,
                                                      QWidget* parent)
-    : Screen(parent), mainDataManager_(MainDataManager::mainDataManager()), delegate_(delegate) {
+    : Screen(parent), mainDataManager_(&mainDataManager), delegate_(delegate) {
   setObjectName("Select_FahrzeugKategoryVC");
-  tableView = makeList(this);
+  tableView = makeList(this, tr_("Baureihe"));
   SectionedList::DataSource ds;
   ds.numberOfRows = [this](int) {
     return mainDataManager_ ? static_cast<int>(mainDataManager_->allFahrzeugKategorien.size()) : 0;
@@ -67,7 +52,7 @@ void Select_FahrzeugKategoryVC::didSelectRow(int row) {
       static_cast<size_t>(row) >= mainDataManager_->allFahrzeugKategorien.size())
     return;
   auto* models = new Select_FahrzeugModellVC(
-      this, mainDataManager_->allFahrzeugKategorien[static_cast<size_t>(row)]);
+      *mainDataManager_, this, mainDataManager_->allFahrzeugKategorien[static_cast<size_t>(row)]);
   presentViewControllerWithPushDirection(models, "fromRight");
   mainDataManager_->ausgewahlteFahrzeugKategorieIndex = row;
 }
@@ -78,14 +63,15 @@ void Select_FahrzeugKategoryVC::select_FahrzeugModellVCDidFinishWithFahrzeugMode
   if (delegate_) delegate_->select_FahrzeugKategoryVCDidFinishWithFahrzeugModell(model);
 }
 
-Select_FahrzeugModellVC::Select_FahrzeugModellVC(FahrzeugModellDelegate* delegate,
+Select_FahrzeugModellVC::Select_FahrzeugModellVC(MainDataManager& mainDataManager,
+                                                 FahrzeugModellDelegate* delegate,
                                                  FahrzeugKategorie* selected, QWidget* parent)
     : Screen(parent),
       selectedFahrzeugKategorie(selected),
-      xmainDataManager_(MainDataManager::mainDataManager()),
+      xmainDataManager_(&mainDataManager),
       delegate_(delegate) {
   setObjectName("Select_FahrzeugModellVC");
-  tableView = makeList(this);
+  tableView = makeList(this, selected ? QString::fromStdString(selected->name) : QString());
   SectionedList::DataSource ds;
   ds.numberOfRows = [this](int) {
     return static_cast<int>(selectedFahrzeugKategorie->fahrzeugModelle.size());

@@ -27,7 +27,8 @@ class Select_FahrzeugKategoryVC : public Screen, public FahrzeugModellDelegate {
   Q_OBJECT
 
  public:
-  explicit Select_FahrzeugKategoryVC(FahrzeugKategoryDelegate* delegate, QWidget* parent = nullptr);
+  Select_FahrzeugKategoryVC(MainDataManager& mainDataManager, FahrzeugKategoryDelegate* delegate,
+                            QWidget* parent = nullptr);
 
   void didSelectRow(int row);
   void select_FahrzeugModellVCDidFinishWithFahrzeugModell(FahrzeugModell* model) override;
@@ -44,8 +45,8 @@ class Select_FahrzeugModellVC : public Screen {
   Q_OBJECT
 
  public:
-  Select_FahrzeugModellVC(FahrzeugModellDelegate* delegate, FahrzeugKategorie* selected,
-                          QWidget* parent = nullptr);
+  Select_FahrzeugModellVC(MainDataManager& mainDataManager, FahrzeugModellDelegate* delegate,
+                          FahrzeugKategorie* selected, QWidget* parent = nullptr);
 
   void didSelectRow(int row);
   void showCompatibilityScreen(int row);

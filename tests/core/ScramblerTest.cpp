@@ -105,6 +105,29 @@ TEST_F(ScramblerTest, UnscramblingSkipsUnknownUnitsButKeepsPositions) {
   EXPECT_EQ(missing, 1);
 }
 
+TEST(Utf16Count, PiecesCountAsTheWholeTextWhereverItIsCut) {
+  // Two-, three- and four-byte characters, a surrogate and an overlong form, stray continuation
+  // bytes, a bad lead byte and sequences cut short, also at the very end.
+  const std::string texts[] = {
+      "plain ASCII",
+      "\u00E4\u20AC\U0001F600 scrambled \u0101\u01B9",
+      std::string("\xED\xA0\x80 \xC0\x80 \x80\xBF \xFF \xE2\x82 x \xF0\x9F\x98"),
+      std::string("\xE2\x82"),
+      std::string("\xF0\x9F\x98\x80\xF0"),
+  };
+  for (const std::string& text : texts) {
+    const size_t whole = utf8ToUtf16(text).size();
+    EXPECT_EQ(utf16Length(text), whole);
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+      size_t consumed = 0;
+      size_t units = countUtf16Units(std::string_view(text).substr(0, cut), false, &consumed);
+      EXPECT_LE(cut - consumed, 3u);
+      units += countUtf16Units(std::string_view(text).substr(consumed), true, nullptr);
+      EXPECT_EQ(units, whole) << "cut at " << cut << " of " << text.size();
+    }
+  }
+}
+
 TEST_F(ScramblerTest, MissingAlternativeWritesThePlaceholder) {
   ScramblerEncodeTable shortTable{{u'a', {u'\u0100', u'\u0101'}}};
   int position = 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <thread>
 
 #include "core/Scrambler.h"
@@ -143,6 +144,28 @@ TEST_F(SessionLogTest, ARestartContinuesThePositionOfTheExistingLog) {
   mdm->logItToDebugProtocol("second run \u00E4");
   expected += "second run \u00E4 07-05-042\n";
   EXPECT_EQ(decodedLog(*mdm), expected);
+}
+
+TEST_F(SessionLogTest, ARestartAfterALargeLogKeepsItsPosition) {
+  // Some 24 MB, mostly a hole of zero bytes, with scrambled text, four-byte characters and
+  // malformed bytes spread over the file, many of them across a multiple of 64 KiB.
+  {
+    std::ofstream out(sessionLog(), std::ios::binary);
+    const std::string pieces[] = {"\u0101\u01B9\u0142", "\U0001F600", std::string("\xE2\x82"),
+                                  std::string("\xFF\x80"), "\u00E4\n"};
+    for (long block = 1; block <= 360; ++block) {
+      out.seekp(block * 65536 - static_cast<long>(block % 5));
+      out << pieces[block % 5];
+    }
+    out.seekp(24L * 1024 * 1024);
+    out << "last entry \U0001F600";
+  }
+  const std::string content = test::readFile(sessionLog());
+  ASSERT_GT(content.size(), 24u * 1024 * 1024);
+  const size_t expected = utf8ToUtf16(content).size();
+  ASSERT_LT(expected, static_cast<size_t>(INT32_MAX));
+  auto mdm = make();
+  EXPECT_EQ(mdm->ecodeCounter, static_cast<int>(expected));
 }
 
 TEST_F(SessionLogTest, ConcurrentEntriesLandWhole) {

@@ -294,3 +294,29 @@ TEST(InterBTSingletonTest, MadeOnFirstUseWithTheConfiguredEndpoint) {
 
 }  // namespace
 }  // namespace torvex
+
+namespace torvex {
+namespace {
+
+// The adapter's class is looked up once per connection test and kept for the operations that
+// follow: a network lookup that fails in the middle of them changes nothing.
+TEST(InterBTAdapterClassTest, IsLookedUpOncePerConnectionTestAndKept) {
+  test::LinkFixture f;
+  f.hooks->adapterClass = kAdapterClassOwnNew;
+  f.connect();
+  EXPECT_EQ(f.mdm->connectedAdapterClass.load(), kAdapterClassOwnNew);
+  f.hooks->adapterClass = kAdapterClassOther;  // the lookup fails from now on
+  CommMessage caf1 = ProtocolLogic::createCommMessageELM("AT CAF1");
+  caf1.isMultiframe = true;
+  f.fake.reply("AT CAF1", FakeReply::rawBytes(">AT CAF1\rOK\r\r>").inChunks({1}));
+  auto conn = f.link->connection();
+  conn->sendBTMessage(caf1);
+  // Read past the early prompt, as for the own adapters only.
+  EXPECT_EQ(conn->getBTResponseCheckingMessageConsistency(caf1).text(), ">AT CAF1#OK##>");
+  EXPECT_EQ(f.mdm->connectedAdapterClass.load(), kAdapterClassOwnNew);
+  f.connect();
+  EXPECT_EQ(f.mdm->connectedAdapterClass.load(), kAdapterClassOther);
+}
+
+}  // namespace
+}  // namespace torvex

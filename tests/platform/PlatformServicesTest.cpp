@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
 #include "platform/Documents.h"
 #include "platform/Language.h"
 #include "platform/LocalizedStrings.h"
 #include "platform/MainQueue.h"
 #include "platform/WifiInfo.h"
+#include "support/TestPlatform.h"
 
 namespace torvex {
 namespace {
@@ -33,6 +40,41 @@ TEST(DocumentsFolder, AcceptsOnlyPlainFileNames) {
   EXPECT_EQ(docs.pathFor("Log_TorvexQJ.txt"), std::filesystem::path("/tmp/docs/Log_TorvexQJ.txt"));
   for (const char* bad : {"", ".", "..", "../x", "a/b", "/etc/passwd"})
     EXPECT_TRUE(docs.pathFor(bad).empty()) << bad;
+}
+
+TEST(DocumentsFolder, NewFilesNeverReplaceOneAndAFailedWriteLeavesNothing) {
+  const auto root = test::makeTempFolder("torvex-docs");
+  auto read = [&](const std::string& name) {
+    std::ifstream in(root / "Documents" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  auto names = [&] {
+    std::vector<std::string> all;
+    for (const auto& e : std::filesystem::directory_iterator(root / "Documents"))
+      all.push_back(e.path().filename().string());
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  DocumentsFolder docs(root / "Documents");
+  EXPECT_EQ(docs.createNewFile("b", "one"), "b");  // the folder is made
+  EXPECT_EQ(docs.createNewFile("b", "two"), "b_2");
+  EXPECT_EQ(read("b"), "one");
+  EXPECT_EQ(read("b_2"), "two");
+  std::string why;
+  EXPECT_FALSE(docs.createNewFile("../b", "x", &why));
+  EXPECT_EQ(why, "\"../b\" is no plain file name");
+
+  const DocumentsFolder copy = docs;  // a copy meets the same faults
+  docs.injectWriteFault(DocumentsFolder::WriteFault{ENOSPC, 2});
+  EXPECT_FALSE(copy.createNewFile("c", "three", &why));
+  EXPECT_EQ(why, std::strerror(ENOSPC));
+  docs.injectWriteFault(DocumentsFolder::WriteFault{EROFS, std::nullopt});
+  EXPECT_FALSE(copy.createNewFile("c", "three", &why));
+  EXPECT_EQ(why, std::strerror(EROFS));
+  EXPECT_EQ(names(), (std::vector<std::string>{"b", "b_2"}));
+  docs.injectWriteFault(std::nullopt);
+  EXPECT_EQ(copy.createNewFile("c", "three"), "c");
+  std::filesystem::remove_all(root);
 }
 
 TEST(ManualMainQueue, RunsBlocksInOrderOfDueTimeAndPosting) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/UserDefaults.h"
@@ -47,41 +48,81 @@ TEST_F(FileUserDefaultsTest, RoundTripsValuesAcrossInstances) {
   EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
 }
 
-TEST_F(FileUserDefaultsTest, CorruptFileGivesDefaultsAndStaysUntilTheNextSave) {
+TEST_F(FileUserDefaultsTest, ABadLineIsSkippedAndTheFileKeptBesideTheNextSave) {
   std::filesystem::create_directories(file().parent_path());
-  const std::string corrupt = "# Torvex settings 1\nc=1\nthis line is broken\n";
-  writeFile(file(), corrupt);
+  const std::string damaged = "# Torvex settings 1\nc=1\nthis line is broken\nd=x\\q\ne=5\n";
+  writeFile(file(), damaged);
   FileUserDefaults d(file());
-  EXPECT_NE(d.loadProblem().find("corrupt"), std::string::npos);
-  EXPECT_FALSE(d.stringForKey("c"));  // nothing of a corrupt file is trusted
-  EXPECT_EQ(readFile(file()), corrupt);
+  EXPECT_NE(d.loadProblem().find("line 3 has no '='"), std::string::npos) << d.loadProblem();
+  EXPECT_NE(d.loadProblem().find("line 4 has a bad escape"), std::string::npos) << d.loadProblem();
+  EXPECT_EQ(d.integerForKey("c"), 1);  // what could be read is kept
+  EXPECT_FALSE(d.stringForKey("d"));
+  EXPECT_EQ(d.integerForKey("e"), 5);
+  EXPECT_EQ(readFile(file()), damaged);  // nothing is written before the next save
+
   d.setInteger("c", 2);
   ASSERT_TRUE(d.synchronize());
+  EXPECT_EQ(readFile(file().string() + ".bad"), damaged);
   FileUserDefaults again(file());
   EXPECT_TRUE(again.loadProblem().empty());
   EXPECT_EQ(again.integerForKey("c"), 2);
+  EXPECT_EQ(again.integerForKey("e"), 5);
+
+  // The copy is kept once; a later damaged file gets a copy of its own beside the first.
+  ASSERT_TRUE(d.synchronize());
+  writeFile(file(), "# Torvex settings 1\nbroken again\n");
+  FileUserDefaults third(file());
+  ASSERT_TRUE(third.synchronize());
+  EXPECT_EQ(readFile(file().string() + ".bad"), damaged);
+  EXPECT_EQ(readFile(file().string() + ".bad-2"), "# Torvex settings 1\nbroken again\n");
+  EXPECT_FALSE(std::filesystem::exists(file().string() + ".bad-3"));
 }
 
-TEST(FileUserDefaultsParse, RejectsMalformedContent) {
+TEST_F(FileUserDefaultsTest, LineEndsAndAByteOrderMarkDoNotMakeAFileBad) {
+  std::filesystem::create_directories(file().parent_path());
+  writeFile(file(), "\xEF\xBB\xBF# Torvex settings 1\r\na=1\r\n\r\nb=two\r\n");
+  FileUserDefaults d(file());
+  EXPECT_TRUE(d.loadProblem().empty()) << d.loadProblem();
+  EXPECT_EQ(d.integerForKey("a"), 1);
+  EXPECT_EQ(d.stringForKey("b"), "two");
+  ASSERT_TRUE(d.synchronize());
+  EXPECT_FALSE(std::filesystem::exists(file().string() + ".bad"));
+  EXPECT_EQ(readFile(file()), "# Torvex settings 1\na=1\nb=two\n");
+}
+
+TEST(FileUserDefaultsParse, SkipsOnlyWhatCannotBeRead) {
+  using Values = std::map<std::string, std::string>;
   struct Case {
-    const char* content;
-    bool ok;
-  } cases[] = {
-      {"# Torvex settings 1\n", true},
-      {"# Torvex settings 1\na=1\n\nb=x=y\n", true},
-      {"", false},
-      {"a=1\n", false},                       // no header
-      {"# Torvex settings 1\n=1\n", false},   // empty key
-      {"# Torvex settings 1\na b=1\n", false},
-      {"# Torvex settings 1\na=\\q\n", false},  // unknown escape
-      {"# Torvex settings 1\na=\\\n", false},   // escape cut off
+    std::string content;
+    Values values;
+    const char* problem;  // nullptr: read cleanly
+  };
+  const Case cases[] = {
+      {"# Torvex settings 1\n", {}, nullptr},
+      {"# Torvex settings 1\na=1\n\nb=x=y\n# a note\n", {{"a", "1"}, {"b", "x=y"}}, nullptr},
+      {"# Torvex settings 1\na=1\na=2\n", {{"a", "2"}}, nullptr},
+      {"# Torvex settings 1\r\na=1\rb\r\n", {{"a", "1\rb"}}, nullptr},  // only the line end goes
+      {"\xEF\xBB\xBF# Torvex settings 1\na=1", {{"a", "1"}}, nullptr},
+      {"", {}, "no header"},
+      {"a=1\n", {{"a", "1"}}, "no header"},
+      {"# Torvex settings 9\na=1\n", {{"a", "1"}}, "no header"},
+      {"# Torvex settings 1\n=1\nb=2\n", {{"b", "2"}}, "line 2 has a bad key"},
+      {"# Torvex settings 1\na b=1\nb=2\n", {{"b", "2"}}, "line 2 has a bad key"},
+      {"# Torvex settings 1\na=\\q\nb=2\n", {{"b", "2"}}, "line 2 has a bad escape"},
+      {"# Torvex settings 1\nb=2\na=\\", {{"b", "2"}}, "line 3 has a bad escape"},
+      {std::string("# Torvex settings 1\na=1\0\nb=2\n", 29), {{"b", "2"}}, "line 2 holds a NUL byte"},
   };
   for (const auto& c : cases) {
-    std::string problem;
-    EXPECT_EQ(FileUserDefaults::parse(c.content, &problem).has_value(), c.ok) << c.content;
+    SCOPED_TRACE(c.content);
+    std::vector<std::string> problems;
+    EXPECT_EQ(FileUserDefaults::parse(c.content, &problems), c.values);
+    if (c.problem) {
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_EQ(problems[0], c.problem);
+    } else {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+    }
   }
-  std::string withNul("# Torvex settings 1\na=1\0\n", 24);
-  EXPECT_FALSE(FileUserDefaults::parse(withNul, nullptr));
 }
 
 TEST(UserDefaultsInteger, OnlyWholeDecimalNumbersAreIntegers) {

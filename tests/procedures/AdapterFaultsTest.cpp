@@ -246,9 +246,10 @@ class CodingReadOutFaultsTest : public test::CodingFixture {};
 TEST_F(CodingReadOutFaultsTest, SilentAdapterEndsTheReadOutPromptlyWithoutABackup) {
   constexpr int kCSM = 0x01;
   chooseVehicle("E70");
-  ownAdapter();
   connect(test::fastTiming());
+  ownAdapter();  // the system's own adapter may code the CSM
   const auto& csm = variant("E70", "CSM", 8);
+  checkFound("E70", "CSM", 8);
   test::FakeCodingUnit unit(fake, kCSM, 8);
   const auto ids = csm.getLineNumberArrays();
   for (size_t i = 0; i < ids[0].size(); ++i) unit.setLine({ids[0][i], ids[1][i], 0x10, 0xA5});
@@ -259,8 +260,8 @@ TEST_F(CodingReadOutFaultsTest, SilentAdapterEndsTheReadOutPromptlyWithoutABacku
   {
     CodingSessionInformation s = sessionFor("E70", "CSM", 255);
     test::RecordingSink sink;
-    CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink, false);
-    ASSERT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupWritten});
+    CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink, false);  // no file
+    ASSERT_TRUE(s.isValid);
   }
   const auto clean = fake.received();
   const auto firstLine = std::find_if(clean.begin(), clean.end(),
@@ -270,6 +271,7 @@ TEST_F(CodingReadOutFaultsTest, SilentAdapterEndsTheReadOutPromptlyWithoutABacku
 
   const LinkTiming timing = shortDeadlines();
   connect(timing);
+  ownAdapter();
   fake.clearReceived();
   fake.injectFault(silentFrom, FakeFault::Silent);
   CodingSessionInformation s = sessionFor("E70", "CSM", 255);

@@ -44,8 +44,29 @@ class CodingProceduresTest : public test::CodingFixture {
     return s;
   }
 
+  // A unit of the coding model with the variant (its only one), which the compatibility check
+  // found codable. The unit joins a copy of the model that this test's central object holds:
+  // the database's own model stays as it was built.
+  void codableUnit(const std::string& model, int address, const CodableECUCodingIndexVariant& v) {
+    auto& unit = units_.emplace_back(std::make_unique<CodableECU>());
+    unit->ecuID = address;
+    unit->name = v.name;
+    auto* variant = const_cast<CodableECUCodingIndexVariant*>(&v);
+    unit->possibleCodingIndexVariants.push_back(variant);
+    CodableFahrzeugModell*& held = mdm->allPossibleECUCodings.at(model);
+    auto own = std::find_if(models_.begin(), models_.end(), [&](const auto& m) { return m.get() == held; });
+    if (own == models_.end()) {
+      models_.push_back(std::make_unique<CodableFahrzeugModell>(*held));
+      held = models_.back().get();
+    }
+    held->codableECUsForFahrzeug.push_back(unit.get());
+    mdm->workableModell->addCodableECU(variant);
+  }
+
   std::vector<std::unique_ptr<CodableECUCodingIndexVariant>> variants_;
   std::vector<std::unique_ptr<CodingPossibilityForECU>> possibilities_;
+  std::vector<std::unique_ptr<CodableECU>> units_;
+  std::vector<std::unique_ptr<CodableFahrzeugModell>> models_;
 };
 
 // ---------------------------------------------------------------- coding index and fill
@@ -106,6 +127,10 @@ TEST_F(CodingProceduresTest, FillFindsTheVariantOrInvalidatesTheSession) {
       {"an index the unit does not list", true, {}, {id(0x0A)}, 255, false, nullptr},
       {"read value FF", true, {}, {id(0xFF)}, 255, false, nullptr},
       {"fast", true, {}, {id(5)}, 5, true, nullptr},
+      {"identification passes disagree, fast", true, {}, {id(5), id(9), id(5)}, 255, false,
+       " the identification gave two different CIs: 5, 9"},
+      {"identification passes disagree", false, {ci(9)}, {id(9), none, id(8)}, 255, false,
+       " the identification gave two different CIs: 9, 8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -172,6 +197,7 @@ TEST_F(CodingProceduresTest, ReadOutReadsEveryLineAndWritesTheBackupFile) {
   connect();
   platform.clock.setNow(test::localTimePoint(2014, 3, 9, 17, 5, 30, 0));
   const auto& ihka = variant("E89", "IHKA", 1);
+  checkFound("E89", "IHKA", 1);
   FakeCodingUnit unit(fake, kIHKA, 1);
   const auto ids = ihka.getLineNumberArrays();
   std::vector<Bytes> lines;
@@ -205,6 +231,7 @@ TEST_F(CodingProceduresTest, ReadOutRefusals) {
   connect();
   {  // a JBBF behind a foreign adapter is read, then refused: message 15, no file
     const auto& jbbf = variant("E89", "JBBF", 3);
+    checkFound("E89", "JBBF", 3);
     FakeCodingUnit unit(fake, 0x00, 3);
     const auto ids = jbbf.getLineNumberArrays();
     for (size_t i = 0; i < ids[0].size(); ++i) unit.setLine({ids[0][i], ids[1][i], 0x01});
@@ -227,7 +254,138 @@ TEST_F(CodingProceduresTest, ReadOutRefusals) {
     EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupFailedOwnAdapter});
     EXPECT_TRUE(logged("CodingECUV.backupCodingData: Session was invalid: Modell: _E89_ ECUID: _V120_ CI: _V255"));
   }
+  {  // a line without parameters that the unit does not answer: no backup of every line, none
+    const auto& v = ownVariant("SZM", 1, {"30 00", "30 01"}, {{"30 00", 0, 0x01}});
+    codableUnit("E89", 0x33, v);
+    FakeCodingUnit unit(fake, 0x33, 1);
+    unit.setLine({0x30, 0x00, 0x01});
+    ownAdapter();
+    CodingSessionInformation s = ownSession(v, 0x33, {});
+    RecordingSink sink;
+    CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink);
+    EXPECT_FALSE(s.isValid);
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupFailedOwnAdapter});
+    EXPECT_TRUE(logged("<CODING-BACKUP-INCOMPLETE> line 30 01 was not read"));
+  }
   EXPECT_TRUE(documentNames().empty());
+}
+
+// "Backup done" comes only once the file is on the disk; a folder that does not take the file
+// ends the read-out as failed, and the session stays invalid.
+TEST_F(CodingProceduresTest, ReadOutReportsTheBackupOnlyOnceItsFileIsWritten) {
+  chooseVehicle("E89");
+  ownAdapter();
+  connect();
+  checkFound("E89", "IHKA", 1);
+  FakeCodingUnit unit(fake, kIHKA, 1);
+  const auto ids = variant("E89", "IHKA", 1).getLineNumberArrays();
+  for (size_t i = 0; i < ids[0].size(); ++i) unit.setLine({ids[0][i], ids[1][i], 0x10, 0x20});
+
+  // Notes which files the folder holds when "backup done" arrives.
+  struct WatchingSink : RecordingSink {
+    explicit WatchingSink(std::filesystem::path folder) : folder(std::move(folder)) {}
+    void sendMessage(const ProgressDialogInfoForUpdate& info) override {
+      if (info.messageID == kMsgBackupWritten)
+        for (const auto& e : std::filesystem::directory_iterator(folder)) filesAtDone.push_back(e.path());
+      RecordingSink::sendMessage(info);
+    }
+    std::filesystem::path folder;
+    std::vector<std::filesystem::path> filesAtDone;
+  };
+  using Fault = DocumentsFolder::WriteFault;
+  struct Case {
+    const char* what;
+    std::optional<Fault> fault;
+    bool documentsIsAFile;
+    bool written;
+  };
+  const Case cases[] = {
+      {"a folder that takes the file", std::nullopt, false, true},
+      {"a read-only folder", Fault{EROFS, std::nullopt}, false, false},
+      {"a full disk", Fault{ENOSPC, 10}, false, false},
+      {"a full disk before the first byte", Fault{ENOSPC, 0}, false, false},
+      {"a file where the folder should be", std::nullopt, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(documents());
+    if (c.documentsIsAFile) {
+      std::ofstream(documents()) << "not a folder";
+    } else {
+      std::filesystem::create_directories(documents());
+    }
+    platform.documents.injectWriteFault(c.fault);
+    platform.console.clear();
+    CodingSessionInformation s = sessionFor("E89", "IHKA", 255);
+    WatchingSink sink(documents());
+    CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink);
+    EXPECT_EQ(s.isValid, c.written);
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{c.written ? kMsgBackupWritten : kMsgBackupFailedOwnAdapter});
+    if (c.documentsIsAFile) continue;
+    const std::vector<std::string> names = documentNames();  // no temporary file is left either
+    if (c.written) {
+      ASSERT_EQ(names.size(), 1u);
+      EXPECT_EQ(sink.filesAtDone, std::vector<std::filesystem::path>{documents() / names[0]});
+      EXPECT_EQ(test::readFile(documents() / names[0]), CodingECUV::backupFileContent(s.netData));
+    } else {
+      EXPECT_TRUE(names.empty());
+      EXPECT_TRUE(logged("CodingECUV.writeBackupFile: FAILED - E89_IHKA_V1_")) << log();
+    }
+  }
+  platform.documents.injectWriteFault(std::nullopt);
+}
+
+// The read-out codes nothing on a coding index that its reads do not agree on: the
+// identification reads with each other, and with the index the compatibility check found.
+TEST_F(CodingProceduresTest, ReadOutRefusedWhenTheCodingIndexReadsDisagree) {
+  chooseVehicle("E89");
+  ownAdapter();
+  connect();
+  auto id = [](int v) { return Bytes{0x5A, 0x80, 1, 2, 3, 4, 5, 6, 7, static_cast<uint8_t>(v), 0}; };
+  const Bytes none;
+  struct Case {
+    const char* what;
+    std::vector<Bytes> ident;
+    std::optional<int> checked;  // the coding index the compatibility check found
+    const char* logEntry;        // nullptr: the read-out goes on
+  };
+  const Case cases[] = {
+      {"one identification answer differs", {id(1), id(2), id(1)}, 1,
+       "the identification gave two different CIs: 1, 2"},
+      {"the unit reports another index than the check found", {id(2)}, 1,
+       "<CODING-READOUT-REFUSED> coding index 2 read, the compatibility check found 1"},
+      {"the check did not find the unit", {id(1)}, std::nullopt,
+       "<CODING-READOUT-REFUSED> coding index 1 read, the compatibility check found none"},
+      {"one identification read without an answer", {id(1), none, id(1)}, 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(documents());
+    std::filesystem::create_directories(documents());
+    platform.console.clear();
+    mdm->workableModell->clearCodableECUs();
+    if (c.checked) checkFound("E89", "IHKA", *c.checked);
+    FakeCodingUnit unit(fake, kIHKA, 1);
+    unit.script("1A 80", c.ident);
+    for (int index : {1, 2}) {
+      const auto ids = variant("E89", "IHKA", index).getLineNumberArrays();
+      for (size_t i = 0; i < ids[0].size(); ++i) unit.setLine({ids[0][i], ids[1][i], 0x10});
+    }
+    CodingSessionInformation s = sessionFor("E89", "IHKA", 255);
+    RecordingSink sink;
+    CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink);
+    if (c.logEntry) {
+      EXPECT_FALSE(s.isValid);
+      EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupFailedOwnAdapter});
+      EXPECT_EQ(unit.reads(), 0);
+      EXPECT_TRUE(documentNames().empty());
+      EXPECT_TRUE(logged(c.logEntry)) << log();
+    } else {
+      EXPECT_TRUE(s.isValid);
+      EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupWritten});
+      EXPECT_EQ(documentNames().size(), 1u);
+    }
+  }
 }
 
 TEST_F(CodingProceduresTest, BackupFileNameAndContent) {
@@ -257,8 +415,9 @@ TEST_F(CodingProceduresTest, BackupCheckRefusesMalformedOrForeignFilesWithAReaso
     const char* reason;  // nullptr: valid
   };
   const Case cases[] = {
-      {"as written", "30 02 01 \n30 03 FF 10 \n75 ", nullptr},
-      {"a line the unit lacks, in order", "30 02 01 \n30 03 FF 10 \n30 04 01 \nAA ", nullptr},
+      {"a line of the variant missing", "30 02 01 \n30 03 FF 10 \n75 ",
+       "the line 30 04 of the unit's coding index 5 is missing"},
+      {"every line, one the unit lacks", "30 02 01 \n30 03 FF 10 \n30 04 01 \nAA ", nullptr},
       {"a byte changed, the sum kept", "30 02 02 \n30 03 FF 10 \n75 ", "does not match"},
       {"a line longer than the unit's", "30 02 01 00 \n30 03 FF 10 \n75 ", "has 4 bytes"},
       {"a byte of three digits", "30 02 001 \n30 03 FF 10 \n75 ", "\"001\" is not a byte"},
@@ -269,9 +428,9 @@ TEST_F(CodingProceduresTest, BackupCheckRefusesMalformedOrForeignFilesWithAReaso
       {"empty", "", "empty"},
       {"a line too short", "30 02 \n32 ", "too short"},
       {"a line of another unit", "30 02 01 \n31 00 01 \n65 ", "is not a line of the unit"},
-      {"lines out of order", "30 03 FF 10 \n30 02 01 \n75 ", "is not a line of the unit"},
-      {"a line twice", "30 02 01 \n30 02 01 \n66 ", "is not a line of the unit"},
-      {"the parameter's line missing", "30 03 FF 10 \n42 ", "30 02 of the unit's coding values is missing"},
+      {"lines out of order", "30 03 FF 10 \n30 02 01 \n75 ", "line 1 (30 03) is out of the order"},
+      {"a line twice", "30 02 01 \n30 02 01 \n66 ", "line 2 (30 02) comes twice"},
+      {"the parameter's line missing", "30 03 FF 10 \n42 ", "the line 30 02 of the unit's coding index 5 is missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -342,6 +501,41 @@ TEST_F(CodingProceduresTest, BackupsAreListedByVehicleUnitAndTheWholeCodingIndex
                                       "e60 e61_cas_v5_2014-01-01_10+00_READ"}));
 }
 
+// A backup must hold exactly the lines of the session's coding index, and be a file of the
+// folder itself.
+TEST_F(CodingProceduresTest, ARenamedBackupOfAnotherIndexOrALinkIsNotLoaded) {
+  chooseVehicle("E89");
+  // Index 9 has one line more than index 5, and its parameter sits at other bits of 30 00.
+  const auto& v5 = ownVariant("CAS", 5, {"30 00", "30 02"}, {{"30 00", 0, 0x03}});
+  const auto& v9 = ownVariant("CAS", 9, {"30 00", "30 01", "30 02"}, {{"30 00", 0, 0x30}});
+  // The backup of a unit of index 5, renamed to a name of index 9.
+  const std::string renamed = "E89_CAS_V9_2014-03-09_17+05_READ";
+  writeDocument(renamed, CodingECUV::backupFileContent({{0x30, 0x00, 0x02}, {0x30, 0x02, 0x00}}));
+  const std::vector<Bytes> unitLines = {{0x30, 0x00, 0x10}, {0x30, 0x01, 0x00}, {0x30, 0x02, 0x00}};
+  CodingSessionInformation s = ownSession(v9, 0x40, unitLines);
+  EXPECT_EQ(CodingECUV::checkCodingBackupFile(renamed, s).reason,
+            "the line 30 01 of the unit's coding index 9 is missing");
+  EXPECT_FALSE(CodingECUV::fillCodingSessionInformationFromBackup(renamed, s));
+  EXPECT_FALSE(s.isValid);
+  EXPECT_EQ(s.netData, unitLines);
+  CodingSessionInformation own = ownSession(v5, 0x40, {{0x30, 0x00, 0x01}, {0x30, 0x02, 0x00}});
+  EXPECT_TRUE(CodingECUV::fillCodingSessionInformationFromBackup(renamed, own));  // its own index takes it
+
+  // A symbolic link to a good backup of index 9 elsewhere, and a folder, named like backups.
+  const std::string good = CodingECUV::backupFileContent(unitLines);
+  std::ofstream(platform.root / "elsewhere", std::ios::binary) << good;
+  const std::string link = "E89_CAS_V9_2014-03-09_18+00_READ";
+  std::filesystem::create_symlink(platform.root / "elsewhere", documents() / link);
+  std::filesystem::create_directory(documents() / "E89_CAS_V9_2014-03-09_19+00_READ");
+  writeDocument("E89_CAS_V9_2014-03-09_20+00_READ", good);
+  CodingSessionInformation fresh = ownSession(v9, 0x40, unitLines);
+  EXPECT_EQ(CodingECUV::getAllBackupsForSession(fresh),
+            (std::vector<std::string>{renamed, "E89_CAS_V9_2014-03-09_20+00_READ"}));
+  EXPECT_FALSE(CodingECUV::isCodingBackupFileValidForCurrentECUVariant(link, fresh));
+  EXPECT_FALSE(CodingECUV::fillCodingSessionInformationFromBackup(link, fresh));
+  EXPECT_TRUE(CodingECUV::fillCodingSessionInformationFromBackup("E89_CAS_V9_2014-03-09_20+00_READ", fresh));
+}
+
 // ---------------------------------------------------------------- write with read-back
 
 TEST_F(CodingProceduresTest, WriteSendsTheChangedLinesAndReadsThemBack) {
@@ -360,7 +554,8 @@ TEST_F(CodingProceduresTest, WriteSendsTheChangedLinesAndReadsThemBack) {
                                                              v.possibleECUCodings[0]->possibleCodingValues[3]);
   ASSERT_EQ(s.netData[1][3], 0x75);
 
-  RecordingSink sink(6 * 2 + 1);
+  ASSERT_EQ(CodingECUV::writeStepsInTotal(s), 1 + 6 * 2 + 1);
+  RecordingSink sink(CodingECUV::writeStepsInTotal(s));
   CodingECUV::writeSessionToCarAndUpdateProgressBar(s, sink);
   EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgCodingWriteDone});
   EXPECT_TRUE(s.isValid);
@@ -371,7 +566,7 @@ TEST_F(CodingProceduresTest, WriteSendsTheChangedLinesAndReadsThemBack) {
             (std::vector<std::string>{"1A 9B", "2E 30 01 01 75 03 04 05 06 07 08 09", "22 30 01",
                                       "2E 30 02 0A 0E", "22 30 02", "11 01"}));
   EXPECT_EQ(fake.reassembledWrites().size(), 1u);
-  EXPECT_EQ(sink.steps(), 1 + 3 + 3 + 1);
+  EXPECT_EQ(sink.stepMessages(), 1 + 6 + 6 + 1);
   EXPECT_TRUE(logged("<CODING-WRITING-IHKA-LINE-30 01-ATTEMPT-0>"));
   EXPECT_TRUE(logged("CodingECUV.writeCodingData: END "));
 }
@@ -395,6 +590,49 @@ TEST_F(CodingProceduresTest, WriteWithoutLinesStillStartsTheSessionAndResets) {
     CodingECUV::writeSessionToCarAndUpdateProgressBar(s, sink);
     EXPECT_EQ(unit.unitRequests(), c.requests);
     EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgCodingWriteDone});
+  }
+}
+
+// The write's progress reaches its total when the write is done and never passes it, however
+// many attempts a line takes and whether the unit is reset afterwards.
+TEST_F(CodingProceduresTest, WriteProgressNeverPassesItsTotal) {
+  chooseVehicle("E89");
+  connect();
+  const Bytes line0{0x30, 0x00, 0x00, 0x11}, line1{0x30, 0x01, 0x00, 0x22};
+  const Bytes wrong0{0x62, 0x30, 0x00, 0x00, 0xEE};  // a read-back of 30 00 with another byte
+  const Bytes stored;                                // the line the unit holds
+  struct Case {
+    const char* unit;
+    std::vector<int> linesToWrite;
+    std::vector<Bytes> readBacks;  // the unit's answers to its reads, the last one staying
+    int total;
+    bool done;
+  };
+  const Case cases[] = {
+      {"IHKA", {0}, {wrong0, wrong0, stored}, 1 + 6 + 1, true},  // the third attempt, then a reset
+      {"KOMBI", {0, 1}, {wrong0, wrong0, stored}, 1 + 6 + 6 + 1, true},
+      {"JBBF", {1}, {stored}, 1 + 6 + 1, true},
+      {"CSM", {0}, {stored}, 1 + 1 + 6, true},
+      {"CAS", {0, 1}, {stored}, 1 + 6 + 6, true},
+      {"LMA", {}, {stored}, 1 + 1, true},
+      {"FRM", {0, 1}, {wrong0}, 1 + 6 + 6 + 1, false},  // the first line fails
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    FakeCodingUnit unit(fake, 0x40, 1);
+    unit.setLine(line0);
+    unit.setLine(line1);
+    unit.readAnswers(c.readBacks);
+    CodingSessionInformation s = ownSession(ownVariant(c.unit, 1, {"30 00", "30 01"}, {}), 0x40, {line0, line1});
+    s.linesToWrite = c.linesToWrite;
+    EXPECT_EQ(CodingECUV::writeStepsInTotal(s), c.total);
+    RecordingSink sink(c.total);
+    CodingECUV::writeSessionToCarAndUpdateProgressBar(s, sink);
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{c.done ? kMsgCodingWriteDone : kMsgCodingWriteFailed});
+    EXPECT_LE(sink.stepMessages(), c.total);
+    if (c.done) {
+      EXPECT_EQ(sink.stepMessages(), c.total);
+    }
   }
 }
 

@@ -37,6 +37,12 @@ class RecordingSink : public ProgressSink {
     return ids;
   }
   int steps() const { return numberOfCurrentMsg(); }
+  // The step messages (14) sent, counted whether or not the total was passed.
+  int stepMessages() const {
+    std::lock_guard g(m_);
+    return static_cast<int>(std::count_if(messages_.begin(), messages_.end(),
+                                          [](const auto& m) { return m.messageID == kMsgCodingStep; }));
+  }
 
  private:
   mutable std::mutex m_;
@@ -228,14 +234,22 @@ class CodingFixture : public ::testing::Test, public LinkFixture {
     mdm->workableModell->communicationProtocolToUse = protocol;
   }
 
+  // The adapter's network is one of the system's own, and the connection test found it so.
   void ownAdapter() {
     platform.wifi.network = WifiNetwork{"OBD", "02:54:56:0A:0B:0C"};
+    mdm->connectedAdapterClass = kAdapterClassOwnOld;
   }
 
   const CodableECUCodingIndexVariant& variant(const std::string& model, const std::string& unit,
                                               int codingIndex) {
     return *mdm->allPossibleECUCodings.at(model)->getCodableECU(unit)->getCodableECUVariantForECU(
         static_cast<uint8_t>(codingIndex));
+  }
+
+  // The compatibility check found the unit codable at this coding index.
+  void checkFound(const std::string& model, const std::string& unit, int codingIndex) {
+    mdm->workableModell->addCodableECU(
+        const_cast<CodableECUCodingIndexVariant*>(&variant(model, unit, codingIndex)));
   }
 
   const CodingPossibilityForECU& possibility(const CodableECUCodingIndexVariant& v,

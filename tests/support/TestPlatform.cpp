@@ -17,7 +17,7 @@ std::filesystem::path makeTempFolder(const std::string& prefix) {
   return path;
 }
 
-TestPlatform::TestPlatform() : root(makeTempFolder("torvex-test")) {}
+TestPlatform::TestPlatform() : root(makeTempFolder("torvex-test")), documents(root / "Documents") {}
 
 TestPlatform::~TestPlatform() {
   std::error_code ec;
@@ -32,7 +32,7 @@ PlatformServices TestPlatform::services() {
   device.systemName = "Linux";
   device.systemVersion = "6.0";
   return PlatformServices{&userDefaults, &languages, &interfaces, &wifi,
-                          &console,      &clock,     &mainQueue,  DocumentsFolder(root / "Documents"),
+                          &console,      &clock,     &mainQueue,  documents,
                           device,        &notices};
 }
 

@@ -25,6 +25,8 @@ class TestPlatform {
   ManualMainQueue mainQueue;
   FakeNotices notices;
   std::filesystem::path root;
+  // root/Documents; the services hand out copies of it, which share its injected write faults.
+  DocumentsFolder documents;
 };
 
 // A fresh, empty folder under the temp folder, removed by the caller.

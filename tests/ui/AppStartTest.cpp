@@ -99,6 +99,10 @@ TEST(AppStart, CorruptSettingsFileGivesDefaultsAndALogEntry) {
   EXPECT_EQ(first, "garbage");
   delegate.saveSettingsToSharedPreferences();
   EXPECT_EQ(FileUserDefaults(file).integerForKey(kKeyKategorieIndex), -1);
+  // ... and the unreadable file is kept beside it.
+  std::ifstream kept(platform.root / "settings.bad");
+  std::getline(kept, first);
+  EXPECT_EQ(first, "garbage");
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(ConnectionTest, SimulationPassesTheCheckWithoutAnyAdapter) {
 TEST(ConnectionTestDialog, StagesAsTheOutcomeAllows) {
   test::UiHarness ui;
   ui.mdm().connectionStatus = kConnectionUp;
-  ProgressDialogDuringConnectionTest_F dialog(nullptr);
+  ProgressDialogDuringConnectionTest_F dialog(ui.mdm(), nullptr);
   dialog.prepareProgressDialogDuringConnectionTest(3);
   dialog.prepareProgressDialogDuringConnectionTest(3);
   EXPECT_TRUE(dialog.pleaseWaitL->toPlainText().endsWith(".."));

@@ -2,10 +2,15 @@
 
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "ui/kit/Alert.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/Images.h"
+#include "ui/kit/MailComposer.h"
 #include "ui/kit/ScreenStack.h"
 #include "ui/kit/SectionedList.h"
 #include "ui/kit/Toast.h"
@@ -127,6 +132,241 @@ TEST(ScreenKit, EveryImageIsDrawn) {
                            "CheckBoxChecked.png", "CheckBoxEmpty.png", "Disclosure.png"})
     EXPECT_FALSE(imageNamed(name).isNull()) << name;
   EXPECT_TRUE(imageNamed("nothing").isNull());
+}
+
+}  // namespace
+}  // namespace torvex
+
+namespace torvex {
+namespace {
+
+// The colour the window shows near the left end of a widget's middle (inside rounded corners,
+// off the text).
+QColor sampleBackground(QWidget* screen, QWidget* w) {
+  const QImage img = screen->grab().toImage();
+  return img.pixelColor(w->mapTo(screen, QPoint(6, w->height() / 2)));
+}
+
+TEST(KitStyle, DisabledControlsAreDrawnAtHalfOpacityWithTheirTexts) {
+  test::UiHarness ui;
+  auto* screen = new Probe;
+  auto* enabled = new QPushButton("Diagnose", screen);
+  auto* disabled = new QPushButton("Kodieren", screen);
+  auto* text = new TextView(screen);
+  enabled->setGeometry(10, 10, 120, 44);
+  disabled->setGeometry(10, 70, 120, 44);
+  disabled->setEnabled(false);
+  text->setPlainText("Es konnte keine Verbindung hergestellt werden");
+  qobject_cast<Screen*>(ui.delegate->tabBarController()->widget(0))->presentViewController(screen, false);
+  ui.settle();
+  // Over the black screen, half opacity halves every channel of the button's colour.
+  const QColor on = sampleBackground(screen, enabled), off = sampleBackground(screen, disabled);
+  EXPECT_EQ(on, Style::color(Style::Color::Tint));
+  for (auto [a, b] : {std::pair{on.red(), off.red()}, std::pair{on.green(), off.green()},
+                      std::pair{on.blue(), off.blue()}})
+    EXPECT_NEAR(b, a / 2, 2);
+  // Segment titles: bold 17 in grey (the chosen one too); a disabled control at half opacity.
+  auto* segments = new SegmentedControl(screen);
+  segments->setTitles({"normal", "verstaerkt"});
+  segments->setSelectedSegmentIndex(0);
+  segments->setGeometry(10, 130, 300, 36);
+  segments->show();
+  for (QPushButton* b : segments->findChildren<QPushButton*>()) {
+    EXPECT_EQ(b->font().pixelSize(), Style::kHeadlineSize);
+    EXPECT_TRUE(b->font().bold());
+    EXPECT_EQ(b->palette().color(QPalette::Active, QPalette::ButtonText), Style::color(Style::Color::SecondaryText));
+  }
+  segments->setEnabled(false);
+  EXPECT_NEAR(segments->findChild<QPushButton*>("segment0")->palette().color(QPalette::Disabled, QPalette::ButtonText).alphaF(),
+              0.5, 0.01);
+  // A disabled text is dimmed the same way.
+  EXPECT_EQ(text->palette().color(QPalette::Active, QPalette::Text), Style::color(Style::Color::Text));
+  text->setEnabled(false);
+  EXPECT_NEAR(text->palette().color(QPalette::Disabled, QPalette::Text).alphaF(), 0.5, 0.01);
+}
+
+TEST(KitStyle, ToastsAppearInTheBandTheScreensKeepFree) {
+  test::UiHarness ui;
+  ScreenStack& stack = ui.stack();
+  // The tab screens in front: just above the tab bar.
+  Toast* onTabs = Toast::show(&stack, "Session-Debug Log-Datei wurde gelöscht.", 3000);
+  const int tabBarTop = stack.height() - ui.delegate->tabBarController()->tabBar()->height();
+  EXPECT_EQ(stack.contentBottom(), tabBarTop);
+  EXPECT_LE(onTabs->geometry().bottom(), tabBarTop);
+  EXPECT_GE(onTabs->y(), tabBarTop - Style::kBottomInset);
+  // A presented screen in front: at the window's foot, a one-line toast within the band.
+  qobject_cast<Screen*>(ui.delegate->tabBarController()->widget(0))->presentViewController(new Probe, false);
+  Toast* onScreen = Toast::show(&stack, "Backup ist geladen", 3000);
+  EXPECT_GE(onScreen->y(), stack.height() - Style::kBottomInset);
+  EXPECT_LE(onScreen->geometry().bottom(), stack.height());
+  EXPECT_LT(onScreen->width(), stack.width() / 2);  // as narrow as its text
+}
+
+TEST(KitStyle, TabBarShowsEqualTabs) {
+  test::UiHarness ui;
+  QTabBar* bar = ui.delegate->tabBarController()->tabBar();
+  ASSERT_EQ(bar->count(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(bar->tabRect(i).width(), bar->width() / 3, 1) << i;
+  EXPECT_EQ(bar->tabRect(0).left(), 0);
+  EXPECT_EQ(bar->tabRect(2).right(), bar->width() - 1);
+  ASSERT_TRUE(ui.screenshot("tabbar_kit"));
+}
+
+TEST(KitTextView, MailAddressesOpenTheComposerAndWebAddressesKeepToOneLine) {
+  test::UiHarness ui;
+  auto* screen = new Probe;
+  auto* text = new TextView(screen);
+  qobject_cast<Screen*>(ui.delegate->tabBarController()->widget(0))->presentViewController(screen, false);
+  ui.settle();
+  // Just wide enough for the words and "https://", not for the rest of the address.
+  text->setGeometry(0, 0, text->fontMetrics().horizontalAdvance("Mehr Informationen finden Sie unter https://") + 6, 300);
+  text->setPlainTextDetectingLinks("Mehr Informationen finden Sie unter https://torvex.example.\n"
+                                   "Fragen an hilfe@torvex.example oder https://torvex.example/hilfe.");
+  ui.settle();
+  EXPECT_TRUE(text->toHtml().contains("href=\"https://torvex.example/hilfe\""));  // without the full stop
+  EXPECT_TRUE(text->toHtml().contains("href=\"mailto:hilfe@torvex.example\""));
+  // The web address does not fit behind the words before it: it moves to the next line whole.
+  QTextBlock block = text->document()->firstBlock();
+  QTextLayout* layout = block.layout();
+  const int start = static_cast<int>(block.text().indexOf("https"));
+  const int end = static_cast<int>(block.text().indexOf("example"));
+  EXPECT_GT(layout->lineForTextPosition(start).lineNumber(), 0);
+  EXPECT_EQ(layout->lineForTextPosition(start).lineNumber(), layout->lineForTextPosition(end).lineNumber());
+
+  text->openLink(QUrl("mailto:hilfe@torvex.example"));
+  auto* composer = qobject_cast<MailComposer*>(ui.stack().topScreen());
+  ASSERT_NE(composer, nullptr);
+  EXPECT_EQ(composer->mail().to, "hilfe@torvex.example");
+  composer->tapCancel();
+  ui.settle();
+  EXPECT_EQ(ui.stack().topScreen(), screen);
+}
+
+// A sender that hands the mail to a "mail program", or fails.
+struct ProgramSender : MailSender {
+  bool works = true;
+  std::optional<std::string> send(const MailMessage&) override {
+    return works ? std::optional<std::string>("mail program") : std::nullopt;
+  }
+};
+
+TEST(KitMailComposer, TellsWhereTheMailWent) {
+  test::UiHarness ui;
+  auto* home = qobject_cast<Screen*>(ui.delegate->tabBarController()->widget(0));
+  // No mail program: saved in the outbox, and the user is told the folder.
+  MailComposer::composeTo(home, "hilfe@torvex.example")->tapSend();
+  ui.settle();
+  EXPECT_EQ(ui.stack().topScreen(), nullptr);
+  AlertView* alert = AlertView::current(ui.delegate->window());
+  ASSERT_NE(alert, nullptr);
+  EXPECT_TRUE(alert->message().contains("Documents/Outbox")) << alert->message().toStdString();
+  EXPECT_TRUE(alert->message().contains(QString::fromStdString(
+      (ui.platform.services().documents.root() / "Outbox").string())));
+  alert->tapButton(0);
+  ui.settle();
+
+  ProgramSender program;
+  MailComposer::setSender(&program);
+  MailComposer::composeTo(home, "hilfe@torvex.example")->tapSend();
+  ui.settle();
+  EXPECT_EQ(AlertView::current(ui.delegate->window()), nullptr);
+  Toast* toast = ui.stack().findChild<Toast*>();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->text(), "The mail was handed to the mail program.");
+
+  program.works = false;
+  MailComposer::composeTo(home, "hilfe@torvex.example")->tapSend();
+  ui.settle();
+  alert = AlertView::current(ui.delegate->window());
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->title(), "Mail not sent");
+  MailComposer::setSender(ui.outbox.get());
+}
+
+TEST(KitLists, ValuesListBulletsFollowTheModelUnderSectionHeaders) {
+  test::UiHarness ui;
+  // Two parameters with their values; the current value of each is filled.
+  std::vector<QStringList> values = {{"aus", "ein"}, {"kurz", "mittel", "lang"}};
+  std::vector<int> current = {0, 2};
+  ValuesList list;
+  ValuesList::Values v;
+  v.numberOfSections = [&] { return static_cast<int>(values.size()); };
+  v.numberOfRows = [&](int s) { return static_cast<int>(values[static_cast<size_t>(s)].size()); };
+  v.sectionTitle = [](int s) { return QString("%1. Parameter").arg(s + 1); };
+  v.title = [&](int s, int r) { return values[static_cast<size_t>(s)][r]; };
+  v.isFilled = [&](int s, int r) { return current[static_cast<size_t>(s)] == r; };
+  v.didSelect = [&](int s, int r) {
+    current[static_cast<size_t>(s)] = r;
+    list.reloadData();
+  };
+  list.setValues(v);
+  EXPECT_EQ(list.rowCount(), 5);
+  auto* header = qobject_cast<SectionHeader*>(list.headerWidget(1));
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->text(), "2. Parameter");
+  EXPECT_EQ(header->height(), SectionHeader::kHeight);
+  EXPECT_TRUE(list.isFilled(0, 0));
+  EXPECT_TRUE(list.isFilled(1, 2));
+  list.tapRow(1, 0);
+  EXPECT_TRUE(list.isFilled(1, 0));
+  EXPECT_FALSE(list.isFilled(1, 2));
+  EXPECT_TRUE(list.isFilled(0, 0));  // the other section keeps its value
+  auto* row = qobject_cast<BulletRow*>(list.rowWidget(1, 0));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->imageName(), "GreyBullet.png");
+  EXPECT_EQ(row->height(), 55);
+
+  // The second row kind: a text row with its disclosure mark, and a bullet row with a detail line.
+  TextRow text("Steuergeraet OK, kein Fehler Code");
+  EXPECT_EQ(text.findChild<QLabel*>("disclosure"), nullptr);
+  TextRow series("3 (E90)", Style::TextRole::Muted, TextRow::Accessory::Disclosure);
+  EXPECT_NE(series.findChild<QLabel*>("disclosure"), nullptr);
+  BulletRow fault("Kurbelwellensensor", false, "BMW 2A10");
+  EXPECT_EQ(fault.imageName(), "EmptyBullet.png");
+  EXPECT_EQ(fault.detailLabel()->text(), "BMW 2A10");
+  EXPECT_FALSE(fault.detailLabel()->isHidden());
+}
+
+TEST(KitControls, CheckBoxFlipsOnTapAndShowsItsState) {
+  test::UiHarness ui;
+  CheckBox box("Ich stimme zu");
+  int toggles = 0;
+  QObject::connect(&box, &CheckBox::toggled, [&] { ++toggles; });
+  EXPECT_FALSE(box.isChecked());
+  EXPECT_EQ(box.imageName(), "checkBox_off.png");
+  box.click();
+  EXPECT_TRUE(box.isChecked());
+  EXPECT_EQ(box.imageName(), "checkBox_on.png");
+  box.click();
+  EXPECT_FALSE(box.isChecked());
+  EXPECT_EQ(toggles, 2);
+  box.setEnabled(false);
+  box.click();  // a disabled box stays as it is
+  EXPECT_FALSE(box.isChecked());
+}
+
+TEST(KitControls, ScrollingTextViewScrollsALongTextWithWhatStandsBelowIt) {
+  test::UiHarness ui;
+  auto* screen = new Probe;
+  auto* view = new ScrollingTextView(screen);
+  view->setGeometry(0, 0, 300, 200);
+  auto* below = new CheckBox("Ich stimme zu");
+  view->addBelowText(below);
+  view->setTextRole(Style::TextRole::Headline);
+  view->setText("Kurz.");
+  qobject_cast<Screen*>(ui.delegate->tabBarController()->widget(0))->presentViewController(screen, false);
+  ui.settle();
+  EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+  const int shortHeight = view->textHeight();
+
+  QString warning;
+  for (int i = 0; i < 30; ++i) warning += "Bitte beachten Sie, dass das Kodieren auf eigene Gefahr geschieht. ";
+  view->setText(warning);
+  ui.settle();
+  EXPECT_GT(view->textHeight(), 10 * shortHeight);
+  EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+  EXPECT_GE(below->y(), view->label()->geometry().bottom());  // under the text, scrolling with it
+  EXPECT_EQ(view->label()->font().pixelSize(), Style::kHeadlineSize);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class ProgressDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ui = std::make_unique<test::UiHarness>();
-    dialog = new ProgressDialogDuringDiagnosisOrClearing_F(&owner, "Diagnose");
+    dialog = new ProgressDialogDuringDiagnosisOrClearing_F(ui->mdm(), &owner, "Diagnose");
     auto* home = qobject_cast<Screen*>(ui->delegate->tabBarController()->widget(0));
     home->presentViewController(dialog, true);
   }

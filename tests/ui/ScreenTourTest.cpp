@@ -1,16 +1,103 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <set>
+
 #include "ui/Home_Screen.h"
+#include "ui/Info_Screen.h"
 #include "ui/ProgressDialogDuringConnectionTest_F.h"
 #include "ui/ProgressDialogDuringDiagnosisOrClearing_F.h"
+#include "ui/Setting_Screen.h"
 #include "ui/VehicleChoice.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/TabBarController.h"
+#include "ui/kit/Toast.h"
 #include "UiHarness.h"
 
 namespace torvex {
 namespace {
 
-// Pictures of every screen in both languages, for a look at the layout.
+// What the window shows in front: the top presented screen, else the current tab's screen.
+QWidget* front(test::UiHarness& ui) {
+  if (Screen* top = ui.stack().topScreen()) return top;
+  return ui.delegate->tabBarController()->currentWidget();
+}
+
+bool showsSomething(QWidget* w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return !b->text().isEmpty() || !b->icon().isNull() || b->findChild<QLabel*>();
+  if (auto* l = qobject_cast<QLabel*>(w)) return !l->text().isEmpty() || !l->pixmap().isNull();
+  if (auto* t = qobject_cast<QTextEdit*>(w)) return !t->document()->isEmpty();
+  return false;
+}
+
+// The look every screen must have: a title, texts of the one font scale, and no toast over a
+// text or a control of the screen in front.
+std::vector<std::string> lookProblems(test::UiHarness& ui) {
+  std::vector<std::string> problems;
+  QWidget* screen = front(ui);
+  auto* bar = screen ? screen->findChild<NavigationBar*>() : nullptr;
+  if (!bar || !bar->isVisibleTo(screen) || bar->text().isEmpty())
+    problems.push_back("no title on " + (screen ? screen->objectName() : QString("nothing")).toStdString());
+
+  static const std::set<int> scale = {Style::kCaptionSize, Style::kFootnoteSize, Style::kBodySize,
+                                      Style::kHeadlineSize};
+  for (QWidget* w : ui.stack().findChildren<QWidget*>()) {
+    if (!w->isVisible() || !showsSomething(w)) continue;
+    if (!scale.count(w->font().pixelSize()))
+      problems.push_back(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString() +
+                         " uses a font of " + std::to_string(w->font().pixelSize()) + " px");
+  }
+
+  // Nothing cut off: buttons wide enough for their titles, labels and short texts high enough
+  // for their lines (long texts scroll by design).
+  for (QWidget* w : screen->findChildren<QWidget*>()) {
+    if (!w->isVisible() || !showsSomething(w)) continue;
+    const std::string name = w->metaObject()->className() + std::string(" ") + w->objectName().toStdString();
+    if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().isEmpty()) {
+      QStyleOptionButton option;
+      option.initFrom(b);
+      const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+      if (b->fontMetrics().horizontalAdvance(b->text()) > room.width())
+        problems.push_back(name + " cuts its title \"" + b->text().toStdString() + "\"");
+    }
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap() && l->heightForWidth(l->width()) > l->height())
+      problems.push_back(name + " cuts its text");
+    if (auto* t = qobject_cast<QTextEdit*>(w); t && t->height() < 150 && t->verticalScrollBar()->maximum() > 0)
+      problems.push_back(name + " cuts its text");
+  }
+
+  // The look comes from the window's one style sheet only.
+  for (QWidget* w : ui.stack().findChildren<QWidget*>())
+    if (!w->styleSheet().isEmpty())
+      problems.push_back(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString() +
+                         " carries a style sheet of its own");
+
+  for (Toast* toast : ui.stack().findChildren<Toast*>()) {
+    if (!toast->isVisible()) continue;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+      if (!w->isVisible() || !showsSomething(w)) continue;
+      // The part of it not scrolled or clipped away.
+      const QRect shown = w->visibleRegion().boundingRect();
+      const QRect r(w->mapTo(&ui.stack(), shown.topLeft()), shown.size());
+      if (!shown.isEmpty() && r.intersects(toast->geometry()))
+        problems.push_back("the toast covers " + w->objectName().toStdString());
+    }
+  }
+  return problems;
+}
+
+#define TOUR_SHOT(name)                                                  \
+  do {                                                                   \
+    ASSERT_TRUE(ui.screenshot(name + suffix));                           \
+    for (const std::string& p : lookProblems(ui)) ADD_FAILURE() << (name + suffix).toStdString() << ": " << p; \
+  } while (0)
+
+// Pictures of every screen and dialog in both languages, each checked for its look.
 TEST(ScreenTour, EveryScreenInGermanAndEnglish) {
   for (const char* lang : {"de", "en"}) {
     SCOPED_TRACE(lang);
@@ -19,32 +106,93 @@ TEST(ScreenTour, EveryScreenInGermanAndEnglish) {
     auto* tabs = ui.delegate->tabBarController();
     for (int i = 0; i < tabs->count(); ++i) {
       tabs->setCurrentIndex(i);
-      ASSERT_TRUE(ui.screenshot("tour_tab" + QString::number(i) + suffix));
+      TOUR_SHOT("tour_tab" + QString::number(i));
     }
     tabs->setCurrentIndex(0);
     auto* home = ui.find<Home_Screen>("Home_Screen");
-    auto* series = new Select_FahrzeugKategoryVC(home);
+    // A model whose name takes two lines.
+    home->select_FahrzeugKategoryVCDidFinishWithFahrzeugModell(ui.mdm().allFahrzeugKategorien.at(1)->fahrzeugModelle.at(0));
+    TOUR_SHOT(QString("tour_home_model"));
+    const QString deletedNotice = tr_("Session-Debug Log-Datei wurde gelöscht.");
+
+    // The vehicle lists, as they open: the series list with the log's notice.
+    auto* series = new Select_FahrzeugKategoryVC(ui.mdm(), home);
     home->presentViewController(series, true);
-    ASSERT_TRUE(ui.screenshot("tour_series" + suffix));
+    Toast* toast = Toast::show(series, deletedNotice, 3000);
+    TOUR_SHOT(QString("tour_series"));
+    delete toast;
     series->tableView->tapRow(0, 5);
-    ASSERT_TRUE(ui.screenshot("tour_models" + suffix));
+    TOUR_SHOT(QString("tour_models"));
     home->dismissViewController(false);
+    ui.settle();
 
-    auto* connection = new ProgressDialogDuringConnectionTest_F(home);
+    // The connection test: running with the notice of the new session log, then its outcomes.
+    auto* connection = new ProgressDialogDuringConnectionTest_F(ui.mdm(), home);
     home->presentViewController(connection, true);
-    ASSERT_TRUE(ui.screenshot("tour_connection_test" + suffix));
+    toast = Toast::show(connection, deletedNotice, 3000);
+    TOUR_SHOT(QString("tour_connection_test"));
+    connection->prepareProgressDialogDuringConnectionTest(kStageNoConnection);
+    TOUR_SHOT(QString("tour_connection_failed"));
+    delete toast;
+    connection->refreshScreen();
+    connection->prepareProgressDialogDuringConnectionTest(kStageEngineIdentified);
+    TOUR_SHOT(QString("tour_connection_identified"));
+    connection->refreshScreen();
+    connection->prepareProgressDialogDuringConnectionTest(kStageCanWithoutExtendedAddressNoEngine);
+    TOUR_SHOT(QString("tour_connection_can"));
     home->dismissViewController(false);
 
+    // The progress dialog running and at its end.
     struct NoOwner : ProgressDialogDelegate {
       void set_canContinueWithDiagnosisOrClearing_To_False() override {}
       void showDiagnosisResult() override {}
     } owner;
-    auto* progress = new ProgressDialogDuringDiagnosisOrClearing_F(&owner, tr_("Diagnose"));
+    // With the longest title a diagnosis gives it.
+    auto* progress = new ProgressDialogDuringDiagnosisOrClearing_F(
+        ui.mdm(), &owner, tr_("Verstärkte BMW Diagnose mit zusätzlicher OBD Diagnose läuft. \nBitte warten…"));
     home->presentViewController(progress, true);
     progress->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
         ProgressDialogInfoForUpdate::initWithProgressBarValue(40, kMsgDiagnosisUnitAsked, 12));
-    ASSERT_TRUE(ui.screenshot("tour_progress" + suffix));
+    TOUR_SHOT(QString("tour_progress"));
+    progress->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
+        ProgressDialogInfoForUpdate::initWithProgressBarValue(100, kMsgDiagnosisDone, 12));
+    progress->operationEnded();
+    TOUR_SHOT(QString("tour_progress_done"));
+    progress->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
+        ProgressDialogInfoForUpdate::initWithMessageID(kMsgClearingDone));
+    TOUR_SHOT(QString("tour_progress_cleared"));
+    progress->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
+        ProgressDialogInfoForUpdate::initWithMessageID(kMsgConnectionLost));
+    TOUR_SHOT(QString("tour_progress_connection_lost"));
     home->dismissViewController(false);
+    ui.settle();
+
+    // The mail composer, and where the mail went without a mail program.
+    auto* settings = ui.find<Setting_Screen>("Setting_Screen");
+    tabs->setCurrentWidget(settings);
+    settings->sendEngineLogBtntapped();
+    TOUR_SHOT(QString("tour_mail_composer"));
+    qobject_cast<MailComposer*>(ui.stack().topScreen())->tapSend();
+    ui.settle();
+    TOUR_SHOT(QString("tour_mail_saved"));
+    AlertView::current(ui.delegate->window())->tapButton(0);
+    ui.settle();
+
+    // The info screen's end with the web address, and its mail address tapped.
+    auto* info = ui.find<Info_Screen>("Info_Screen");
+    tabs->setCurrentWidget(info);
+    info->infoTV->verticalScrollBar()->setValue(info->infoTV->verticalScrollBar()->maximum());
+    TOUR_SHOT(QString("tour_info_end"));
+    info->emailTV->openLink(QUrl("mailto:" + info->emailTV->toPlainText()));
+    TOUR_SHOT(QString("tour_info_mail"));
+    qobject_cast<MailComposer*>(ui.stack().topScreen())->tapCancel();
+    ui.settle();
+
+    // An alert over the home screen.
+    tabs->setCurrentWidget(home);
+    home->showConnectFirstScreen();
+    TOUR_SHOT(QString("tour_alert"));
+    AlertView::current(ui.delegate->window())->tapButton(0);
     ui.settle();
   }
 }

@@ -37,7 +37,7 @@ TEST(VehicleChoice, SeriesThenModelMakesTheChoiceAtOnce) {
   ui.mdm().theIDsOfselectedParametersForMonitoring = {1, 2, 3, 4, 5, 6};
   Chooser chooser;
   auto* home = qobject_cast<Screen*>(ui.delegate->tabBarController()->widget(0));
-  auto* series = new Select_FahrzeugKategoryVC(&chooser);
+  auto* series = new Select_FahrzeugKategoryVC(ui.mdm(), &chooser);
   home->presentViewController(series, true);
   EXPECT_EQ(series->tableView->rowCount(), 2);
   ASSERT_TRUE(ui.screenshot("vehicle_series_en"));
@@ -68,7 +68,7 @@ TEST(VehicleChoice, IncompatibleModelAsksFirstAndSwitchesOBDOn) {
   fillCatalogue(ui.mdm());
   Chooser chooser;
   auto* home = qobject_cast<Screen*>(ui.delegate->tabBarController()->widget(0));
-  auto* series = new Select_FahrzeugKategoryVC(&chooser);
+  auto* series = new Select_FahrzeugKategoryVC(ui.mdm(), &chooser);
   home->presentViewController(series, true);
   series->tableView->tapRow(0, 1);
   auto* models = qobject_cast<Select_FahrzeugModellVC*>(ui.stack().topScreen());
@@ -100,7 +100,7 @@ TEST(VehicleChoice, ListsTheCompiledInCatalogue) {
   test::UiHarness ui({"de"});
   Chooser chooser;
   auto* home = qobject_cast<Screen*>(ui.delegate->tabBarController()->widget(0));
-  auto* series = new Select_FahrzeugKategoryVC(&chooser);
+  auto* series = new Select_FahrzeugKategoryVC(ui.mdm(), &chooser);
   home->presentViewController(series, true);
   EXPECT_EQ(series->tableView->rowCount(), static_cast<int>(ui.mdm().allFahrzeugKategorien.size()));
   ASSERT_TRUE(ui.screenshot("vehicle_series_catalogue_de"));

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/kit/ScreenStack.h"
+#include "ui/kit/Style.h"
 
 namespace torvex {
 
@@ -35,11 +36,6 @@ AlertView::AlertView(QWidget* host, const QString& title, const QString& message
   setObjectName("alert");
   setProperty("overlay", true);
   setAttribute(Qt::WA_StyledBackground, true);
-  setStyleSheet("#alert { background: rgba(0,0,0,150); }"
-                "#alertBox { background: #f2f2f2; border-radius: 12px; }"
-                "#alertBox QLabel { color: #000; }"
-                "#alertBox QPushButton { color: #0a60ff; background: transparent; border: 0;"
-                " border-top: 1px solid #c8c8c8; padding: 10px; font-size: 16px; }");
   if (host) setGeometry(host->rect());
 
   auto* outer = new QVBoxLayout(this);
@@ -54,17 +50,16 @@ AlertView::AlertView(QWidget* host, const QString& title, const QString& message
   t->setObjectName("alertTitle");
   t->setWordWrap(true);
   t->setAlignment(Qt::AlignCenter);
-  QFont f = t->font();
-  f.setBold(true);
-  f.setPointSizeF(f.pointSizeF() * 1.1);
-  t->setFont(f);
+  Style::setTextRole(t, Style::TextRole::Title);
   t->setContentsMargins(16, 0, 16, 0);
   layout->addWidget(t);
   auto* m = new QLabel(message, box);
   m->setObjectName("alertMessage");
   m->setWordWrap(true);
   m->setAlignment(Qt::AlignCenter);
+  Style::setTextRole(m, Style::TextRole::Body);
   m->setContentsMargins(16, 0, 16, 8);
+  if (message.isEmpty()) m->hide();
   layout->addWidget(m);
   for (int i = 0; i < buttons.size(); ++i) {
     auto* b = new QPushButton(buttons[i], box);

@@ -3,13 +3,55 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <vector>
 
+#include "ui/kit/Style.h"
+
 namespace torvex {
+
+// The title bar at the top of a screen: the title in the middle, optional text buttons at
+// either end.
+class NavigationBar : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit NavigationBar(const QString& title = {}, QWidget* parent = nullptr);
+  // A text button at the left or the right end.
+  QPushButton* addLeftButton(const QString& title);
+  QPushButton* addRightButton(const QString& title);
+  QSize sizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QPushButton* makeButton(const QString& title);
+  void placeButtons();
+  QPushButton* left_ = nullptr;
+  QPushButton* right_ = nullptr;
+};
+
+// Lays a screen out the kit's way: the title bar at the top (named "navigationBar"), the
+// content under it within the given margins, and the band at the bottom kept free for notices.
+// Answers the content's layout.
+QVBoxLayout* layOutWithTitleBar(QWidget* screen, const QString& title, NavigationBar** bar,
+                                const QMargins& contentMargins);
+
+// A rounded panel that groups a few controls (a row of the home screen).
+class Card : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Card(QWidget* parent = nullptr);
+};
 
 // A row of segments of which exactly one is selected.
 class SegmentedControl : public QWidget {
@@ -76,8 +118,28 @@ class ActivityIndicator : public QWidget {
   int step_ = 0;
 };
 
-// A read-only text area (the phone's text view). Mail addresses and links can be tapped
-// where data detection is on.
+// A thin scroll bar laid over the right edge of a scrolling view, as on a phone: the view's
+// content keeps its full width, and the bar shows only while there is something to scroll.
+// It can still be dragged; the view's own bar stays hidden and drives it.
+class OverlayScrollBar : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  static OverlayScrollBar* install(QAbstractScrollArea* area);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit OverlayScrollBar(QAbstractScrollArea* area);
+  void place();
+  void follow();
+  QAbstractScrollArea* area_;
+};
+
+// A read-only text area (the phone's text view). Where links are detected, a tapped mail
+// address opens the mail composer and a tapped web address the desktop's browser; the user is
+// told when there is none.
 class TextView : public QTextBrowser {
   Q_OBJECT
 
@@ -86,13 +148,59 @@ class TextView : public QTextBrowser {
   void setPlainTextDetectingLinks(const QString& text);
   // Keeps a short text vertically centred in the view; a long one starts at its top.
   void setCentredVertically(bool centred);
+  // The view asks the layout for the height of its text (and scrolls beyond what it gets).
+  void setFitsContent(bool fits);
+  // What a tap on a link does (also called by the view itself).
+  void openLink(const QUrl& url);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void centre();
+  int contentHeight() const;
   bool centred_ = false;
+  bool fits_ = false;
+};
+
+// A tappable check box with its text beside it. Checking is the button's checked state; a tap
+// flips it (and emits toggled and clicked, as any button).
+class CheckBox : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  explicit CheckBox(const QString& text = {}, QWidget* parent = nullptr);
+  // The name of the image the box shows now.
+  QString imageName() const;
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A long text that scrolls, word-wrapped to the view's width, with room for controls below the
+// text that scroll with it (a check box, a button).
+class ScrollingTextView : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit ScrollingTextView(QWidget* parent = nullptr);
+  void setText(const QString& text);
+  QString text() const;
+  void setTextRole(Style::TextRole role);
+  // Puts the widget under the text and anything added before it.
+  void addBelowText(QWidget* widget);
+  // The height of the text at the view's current width.
+  int textHeight() const;
+  QLabel* label() const { return label_; }
+
+ private:
+  QWidget* content_;
+  QVBoxLayout* layout_;
+  QLabel* label_;
 };
 
 }  // namespace torvex

@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPropertyAnimation>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "ui/kit/Screen.h"
+#include "ui/kit/Style.h"
 
 namespace torvex {
 
@@ -16,6 +19,7 @@ int transitionMs = 250;
 
 ScreenStack::ScreenStack(QWidget* parent) : QWidget(parent) {
   setObjectName("ScreenStack");
+  Style::apply(this);
   // Sees every event of the application, to swallow input during transitions.
   if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
 }
@@ -157,6 +161,12 @@ bool ScreenStack::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+int ScreenStack::contentBottom() const {
+  auto* tabs = qobject_cast<QTabWidget*>(root_);
+  if (screens_.empty() && tabs && tabs->tabBar()->isVisible()) return height() - tabs->tabBar()->height();
+  return height();
 }
 
 void ScreenStack::resizeEvent(QResizeEvent*) { layoutChildren(); }

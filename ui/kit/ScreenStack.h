@@ -10,7 +10,7 @@ class Screen;
 
 // The window's content: the root (the tab bar) with the presented screens stacked over it. Only
 // the top screen takes input, so the tab bar cannot be reached while anything is presented.
-// Overlays (alerts, toasts) lie over everything.
+// Overlays (alerts, toasts) lie over everything. The stack carries the window's one style.
 class ScreenStack : public QWidget {
   Q_OBJECT
 
@@ -43,6 +43,9 @@ class ScreenStack : public QWidget {
 
   // The widget overlays are placed in (always over every screen).
   QWidget* overlayHost() { return this; }
+  // The lower edge of what the front screen shows: the stack's bottom, or the top of the tab
+  // bar while the tab screens are in front.
+  int contentBottom() const;
 
  signals:
   // The root comes back into view (the last presented screen was dismissed).

@@ -5,7 +5,11 @@
 
 namespace torvex {
 
-// A short notice near the bottom of the window that goes away by itself.
+class ScreenStack;
+
+// A short notice at the bottom of the window that goes away by itself. It appears in the band
+// at the bottom that every screen keeps free (above the tab bar when the tab screens are in
+// front), so it covers no text or button.
 class Toast : public QWidget {
   Q_OBJECT
 
@@ -14,7 +18,7 @@ class Toast : public QWidget {
   QString text() const { return text_; }
 
  private:
-  Toast(QWidget* host, const QString& text);
+  Toast(ScreenStack* host, const QString& text);
   QString text_;
 };
 

@@ -219,10 +219,11 @@ TEST(CatalogueVariantLinksTest, OnlyIdsMissingFromTheVariantTableAreLeftOut) {
     EXPECT_EQ(mdm.allECUVariants.at(variant->id), variant) << key;
 }
 
-// Once the variant table is complete, nothing is left out and no entry is logged.
+// Once the variant table is complete, nothing is left out and no entry is logged. The builders
+// run again over the database's records, so the database is this test's own.
 TEST(CatalogueVariantLinksTest, CompleteVariantTableLeavesNothingOut) {
   test::TestPlatform platform;
-  MainDataManager mdm(platform.services(), test::sharedDatabase(), "127.0.0.1");
+  MainDataManager mdm(platform.services(), test::privateDatabase(), "127.0.0.1");
   if (mdm.allECUVariants.size() < 370) GTEST_SKIP() << "the variant table is not complete yet";
   EXPECT_EQ(test::attachmentsOf(mdm.allBaseFahrzeuge), 1545u);
   EXPECT_EQ(mdm.allDMERefsWithECUVariantObjects.size(), 265u);
