@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Progress.h"
+#include "ui/kit/Controls.h"
+#include "ui/kit/SectionedList.h"
+
+namespace torvex {
+
+class MainDataManager;
+class ProgressDialogDelegate;
+class Screen;
+
+// What the diagnosis, fault summary and fault list screens are made of: a title bar, the list
+// filling the room, one line of counts under it and a row of equal buttons, above the band
+// kept free for notices. Buttons keep their places when one of them is hidden.
+struct ListScreenParts {
+  NavigationBar* navigationBar = nullptr;
+  SectionedList* list = nullptr;
+  QLabel* label = nullptr;
+  std::vector<WrapButton*> buttons;
+};
+// The buttons are given by name with their share of the row's width.
+struct ListScreenButton {
+  const char* name;
+  int share = 1;
+};
+ListScreenParts layOutListScreen(QWidget* screen, const QString& title,
+                                 const std::vector<ListScreenButton>& buttons);
+
+// The header of a list section: "<n>. <name>", numbered from 1.
+QWidget* numberedSectionHeader(int section, const std::string& name);
+
+// The button that selects all or none: it reads "Keine" exactly when everything it covers is
+// selected.
+QString allOrNoneTitle(bool everythingSelected);
+bool showsAll(const WrapButton* button);
+
+// One long operation of a screen behind a progress dialog of its own. The worker reports only
+// to that dialog's sink and polls the flag of its own operation, which the dialog's Cancel
+// clears; only one long operation runs at a time.
+class OperationBehindDialog {
+ public:
+  using Start = std::function<bool(std::shared_ptr<ProgressSink> sink,
+                                   std::shared_ptr<std::atomic<bool>> canContinue)>;
+
+  // Whether a long operation (of any screen) is alive; the user is told so when one is.
+  static bool refuseWhileBusy(QWidget* screen);
+
+  // Presents a new dialog with the text over the screen (animated) and starts the worker with
+  // that dialog's sink and a new continue flag. When the worker cannot start after all, the
+  // dialog is taken away again, the user is told, and the answer is false.
+  bool start(Screen* screen, MainDataManager& mainDataManager, ProgressDialogDelegate* owner,
+             const QString& text, const Start& startWorker);
+  // The dialog's Cancel: the running worker stops at its next check.
+  void stop();
+
+ private:
+  std::shared_ptr<std::atomic<bool>> canContinue_;
+};
+
+}  // namespace torvex
