@@ -270,6 +270,7 @@ TEST(DiagnosisScreens, DiagnoseSelectClearAndMailTheReport) {
     diagnosis->diagnoseBtnTapped();
     ProgressDialogDuringDiagnosisOrClearing_F* progress = waitForOK(ui);
     ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->theTitleText, tr_("BMW Diagnose mit zusätzlicher OBD Diagnose läuft. \nBitte warten…"));
     EXPECT_EQ(progress->explanationTV->toPlainText(), tr_("Die Diagnose ist beendet"));
     EXPECT_EQ(progress->diagnoseDoneTV->toPlainText(),
               QString("%1 4/%2\n%3 5\n%4 1")
@@ -334,6 +335,20 @@ TEST(DiagnosisScreens, DiagnoseSelectClearAndMailTheReport) {
               QString("OBD03 %1").arg(kLongTextObdCode, 4, 16, QChar('0')).toUpper());
     expectLooksRight(ui, "fault_list_long_text" + suffix);
     engineList->doneBtnTapped();
+    ui.settle();
+
+    // A category without faults: its unit answered; nothing to select.
+    summary->rightSide_ShowKategorySummary_F->tapRow(cas, 0);
+    auto* casList = top<ECUClearingVC>(ui);
+    ASSERT_NE(casList, nullptr);
+    auto* ok = qobject_cast<WECU_NoFault_TableViewCellForClearing*>(casList->theTable->rowWidget(0, 0));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->textIfNoFault->text(), tr_("Steuergeraet OK, kein Fehler Code"));
+    EXPECT_FALSE(casList->all_noneBtn->isVisibleTo(casList));
+    EXPECT_EQ(casList->numberOfSelectedLbl->text(), tr_("Selektierte Fehler zum Löschen: ") + " 0/0");
+    casList->theTable->tapRow(0, 0);
+    EXPECT_FALSE(model.findFirstWorkableECUWithID(0x40)->selectedForClearing.load());
+    casList->doneBtnTapped();
     ui.settle();
 
     // The cluster's list: three fault rows under the unit, then the silent unit's status row.
