@@ -5,18 +5,6 @@
 
 namespace torvex {
 
-namespace {
-
-// The units of every category, in list order, under the car's lock.
-template <class F>
-void forEveryUnit(WorkableModell& car, F&& f) {
-  std::lock_guard guard(car.mutex());
-  for (const auto& k : car.workableECUKategorien)
-    for (const auto& unit : k->workableECUs) f(*unit);
-}
-
-}  // namespace
-
 // ---- ECUDiagnosisDataSource ----
 
 int ECUDiagnosisDataSource::numberOfSections() const {
@@ -58,18 +46,6 @@ QWidget* ECUDiagnosisDataSource::cellForRow(int section, int row) const {
   return cell;
 }
 
-SectionedList::DataSource ECUDiagnosisDataSource::listDataSource(
-    std::function<void(int, int)> didSelect) const {
-  SectionedList::DataSource ds;
-  ds.numberOfSections = [this] { return numberOfSections(); };
-  ds.numberOfRows = [this](int s) { return numberOfRows(s); };
-  ds.headerView = [this](int s) { return numberedSectionHeader(s, titleForHeaderInSection(s)); };
-  ds.rowView = [this](int s, int r) { return cellForRow(s, r); };
-  ds.rowHeight = [](int, int) { return 55; };
-  ds.didSelect = std::move(didSelect);
-  return ds;
-}
-
 // ---- ECUTableViewCellForDiagnosis ----
 
 void ECUTableViewCellForDiagnosis::setxWECU(WorkableECU* wecu) {
@@ -104,7 +80,7 @@ Diagnosis_Screen::Diagnosis_Screen(MainDataManager& mainDataManager, std::shared
   connect(zeigeFehlerBtn, &QPushButton::clicked, this, [this] { zeigeFehlerBtnTapped(); });
 
   rightSide_SelectForDiagnosis_ECU_F->setDataSource(
-      dataSourceDiagnosis.listDataSource([this](int s, int r) { didSelectRow(s, r); }));
+      sectionedDataSource(&dataSourceDiagnosis, [this](int s, int r) { didSelectRow(s, r); }));
 }
 
 void Diagnosis_Screen::viewWillAppear() {

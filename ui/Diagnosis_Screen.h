@@ -37,8 +37,7 @@ class ECUDiagnosisDataSource {
   bool showDisclosureIcon() const { return false; }
   // A row for the unit at that section and row.
   QWidget* cellForRow(int section, int row) const;
-  // The list's data source for SectionedList.
-  SectionedList::DataSource listDataSource(std::function<void(int, int)> didSelect) const;
+  int heightForRow(int, int) const { return 55; }
 
  private:
   MainDataManager& mainDataManager_;

@@ -97,18 +97,6 @@ QWidget* ECUClearingDataSource::cellForRow(int section, int row) const {
   return cell;
 }
 
-SectionedList::DataSource ECUClearingDataSource::listDataSource(
-    std::function<void(int, int)> didSelect) const {
-  SectionedList::DataSource ds;
-  ds.numberOfSections = [this] { return numberOfSections(); };
-  ds.numberOfRows = [this](int s) { return numberOfRows(s); };
-  ds.headerView = [this](int s) { return numberedSectionHeader(s, titleForHeaderInSection(s)); };
-  ds.rowView = [this](int s, int r) { return cellForRow(s, r); };
-  ds.rowHeight = [this](int s, int r) { return heightForRow(s, r); };
-  ds.didSelect = std::move(didSelect);
-  return ds;
-}
-
 // ---- WECU_WithFault_TableViewCellForClearing ----
 
 WECU_WithFault_TableViewCellForClearing::WECU_WithFault_TableViewCellForClearing(int textWidth,
@@ -201,7 +189,7 @@ ECUClearingVC::ECUClearingVC(MainDataManager& mainDataManager, std::shared_ptr<I
     if (car) guard = std::unique_lock(car->mutex());
     dataSourceClearing.buildTheStructureFor_rightSide_ShowAndSelectForClearing_ECUFehler_F_TableView(kategorie);
   }
-  theTable->setDataSource(dataSourceClearing.listDataSource([this](int s, int r) { didSelectRow(s, r); }));
+  theTable->setDataSource(sectionedDataSource(&dataSourceClearing, [this](int s, int r) { didSelectRow(s, r); }));
   updateAllDependingDataOnScreen();
 }
 

@@ -49,7 +49,6 @@ class ECUClearingDataSource {
   int numberOfRows(int section) const;
   std::string titleForHeaderInSection(int section) const;
   QWidget* cellForRow(int section, int row) const;
-  SectionedList::DataSource listDataSource(std::function<void(int, int)> didSelect) const;
 
   // The width fault texts are wrapped to (the list's width less the bullet's column).
   void setTextWidth(int width) { textWidth_ = width; }

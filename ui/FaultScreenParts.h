@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Progress.h"
+#include "core/WorkableModell.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/SectionedList.h"
 
@@ -37,6 +38,28 @@ ListScreenParts layOutListScreen(QWidget* screen, const QString& title,
 
 // The header of a list section: "<n>. <name>", numbered from 1.
 QWidget* numberedSectionHeader(int section, const std::string& name);
+
+// The list's data source from one of the screens' data sources: its sections with numbered
+// headers, its rows and their heights, and what a tap does.
+template <class Source>
+SectionedList::DataSource sectionedDataSource(const Source* source, std::function<void(int, int)> didSelect) {
+  SectionedList::DataSource ds;
+  ds.numberOfSections = [source] { return source->numberOfSections(); };
+  ds.numberOfRows = [source](int s) { return source->numberOfRows(s); };
+  ds.headerView = [source](int s) { return numberedSectionHeader(s, source->titleForHeaderInSection(s)); };
+  ds.rowView = [source](int s, int r) { return source->cellForRow(s, r); };
+  ds.rowHeight = [source](int s, int r) { return source->heightForRow(s, r); };
+  ds.didSelect = std::move(didSelect);
+  return ds;
+}
+
+// Every unit of the car, categories and units in list order, under the car's lock.
+template <class F>
+void forEveryUnit(WorkableModell& car, F&& f) {
+  std::lock_guard guard(car.mutex());
+  for (const auto& k : car.workableECUKategorien)
+    for (const auto& unit : k->workableECUs) f(*unit);
+}
 
 // The button that selects all or none: it reads "Keine" exactly when everything it covers is
 // selected.

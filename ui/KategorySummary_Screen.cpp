@@ -34,22 +34,10 @@ std::string KategorieClearingDataSource::titleForHeaderInSection(int section) co
   return k ? k->getName() : std::string();
 }
 
-QWidget* KategorieClearingDataSource::cellForRow(int section) const {
+QWidget* KategorieClearingDataSource::cellForRow(int section, int) const {
   auto* cell = new KategorieTableViewCellForClearingCell;
   cell->setTheLine(wECUKategorieForIndexPath(section));
   return cell;
-}
-
-SectionedList::DataSource KategorieClearingDataSource::listDataSource(
-    std::function<void(int, int)> didSelect) const {
-  SectionedList::DataSource ds;
-  ds.numberOfSections = [this] { return numberOfSections(); };
-  ds.numberOfRows = [this](int s) { return numberOfRows(s); };
-  ds.headerView = [this](int s) { return numberedSectionHeader(s, titleForHeaderInSection(s)); };
-  ds.rowView = [this](int s, int) { return cellForRow(s); };
-  ds.rowHeight = [](int, int) { return 55; };
-  ds.didSelect = std::move(didSelect);
-  return ds;
 }
 
 // ---- KategorieTableViewCellForClearingCell ----
@@ -113,7 +101,7 @@ KategorySummary_Screen::KategorySummary_Screen(MainDataManager& mainDataManager,
   connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnTapped(); });
 
   rightSide_ShowKategorySummary_F->setDataSource(
-      dataSource.listDataSource([this](int s, int) { didSelectRow(s); }));
+      sectionedDataSource(&dataSource, [this](int s, int) { didSelectRow(s); }));
 }
 
 void KategorySummary_Screen::viewWillAppear() {
@@ -151,12 +139,9 @@ void KategorySummary_Screen::all_noneBtnTapped() {
   WorkableModell* car = mainDataManager()->workableModell.get();
   if (!car) return;
   const bool select = showsAll(all_noneBtn);
-  {
-    std::lock_guard guard(car->mutex());
-    for (const auto& k : car->workableECUKategorien)
-      for (const auto& unit : k->workableECUs)
-        if (unit->numberOfFaults() > 0) unit->selectedForClearing = select;
-  }
+  forEveryUnit(*car, [select](WorkableECU& u) {
+    if (u.numberOfFaults() > 0) u.selectedForClearing = select;
+  });
   all_noneBtn->setTitle(allOrNoneTitle(select));
   updateAllDependingDataOnScreen();
 }

@@ -33,8 +33,8 @@ class KategorieClearingDataSource {
   WorkableECUKategorie* wECUKategorieForIndexPath(int section) const;
   std::string titleForHeaderInSection(int section) const;
   bool showDisclosureIcon() const { return false; }
-  QWidget* cellForRow(int section) const;
-  SectionedList::DataSource listDataSource(std::function<void(int, int)> didSelect) const;
+  QWidget* cellForRow(int section, int row) const;
+  int heightForRow(int, int) const { return 55; }
 
  private:
   MainDataManager& mainDataManager_;
