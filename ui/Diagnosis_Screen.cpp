@@ -7,36 +7,26 @@ namespace torvex {
 
 // ---- ECUDiagnosisDataSource ----
 
-int ECUDiagnosisDataSource::numberOfSections() const {
-  const WorkableModell* car = mainDataManager_.workableModell.get();
-  if (!car) return 0;
-  std::lock_guard guard(car->mutex());
-  return static_cast<int>(car->workableECUKategorien.size());
-}
+int ECUDiagnosisDataSource::numberOfSections() const { return numberOfKategorien(mainDataManager_); }
 
 int ECUDiagnosisDataSource::numberOfRows(int section) const {
-  const WorkableModell* car = mainDataManager_.workableModell.get();
-  if (!car || section < 0) return 0;
-  std::lock_guard guard(car->mutex());
-  if (static_cast<size_t>(section) >= car->workableECUKategorien.size()) return 0;
-  return static_cast<int>(car->workableECUKategorien[static_cast<size_t>(section)]->workableECUs.size());
+  const WorkableECUKategorie* k = kategorieAt(mainDataManager_, section);
+  if (!k) return 0;
+  std::lock_guard guard(mainDataManager_.workableModell->mutex());
+  return static_cast<int>(k->workableECUs.size());
 }
 
 WorkableECU* ECUDiagnosisDataSource::ecuForIndexPath(int section, int row) const {
-  const WorkableModell* car = mainDataManager_.workableModell.get();
-  if (!car || section < 0 || row < 0) return nullptr;
-  std::lock_guard guard(car->mutex());
-  if (static_cast<size_t>(section) >= car->workableECUKategorien.size()) return nullptr;
-  const auto& units = car->workableECUKategorien[static_cast<size_t>(section)]->workableECUs;
-  return static_cast<size_t>(row) < units.size() ? units[static_cast<size_t>(row)].get() : nullptr;
+  const WorkableECUKategorie* k = kategorieAt(mainDataManager_, section);
+  if (!k || row < 0) return nullptr;
+  std::lock_guard guard(mainDataManager_.workableModell->mutex());
+  return static_cast<size_t>(row) < k->workableECUs.size() ? k->workableECUs[static_cast<size_t>(row)].get()
+                                                          : nullptr;
 }
 
 std::string ECUDiagnosisDataSource::titleForHeaderInSection(int section) const {
-  const WorkableModell* car = mainDataManager_.workableModell.get();
-  if (!car || section < 0) return {};
-  std::lock_guard guard(car->mutex());
-  if (static_cast<size_t>(section) >= car->workableECUKategorien.size()) return {};
-  return car->workableECUKategorien[static_cast<size_t>(section)]->getName();
+  const WorkableECUKategorie* k = kategorieAt(mainDataManager_, section);
+  return k ? k->getName() : std::string();
 }
 
 QWidget* ECUDiagnosisDataSource::cellForRow(int section, int row) const {

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "core/MainDataManager.h"
 #include "procedures/LongOperation.h"
 #include "ui/ActionBar_Base_Screen.h"
 #include "ui/ProgressDialogDuringDiagnosisOrClearing_F.h"
@@ -57,6 +58,21 @@ ListScreenParts layOutListScreen(QWidget* screen, const QString& title,
 
 QWidget* numberedSectionHeader(int section, const std::string& name) {
   return new SectionHeader(QString("%1. %2").arg(section + 1).arg(QString::fromStdString(name)));
+}
+
+int numberOfKategorien(const MainDataManager& mainDataManager) {
+  const WorkableModell* car = mainDataManager.workableModell.get();
+  if (!car) return 0;
+  std::lock_guard guard(car->mutex());
+  return static_cast<int>(car->workableECUKategorien.size());
+}
+
+WorkableECUKategorie* kategorieAt(const MainDataManager& mainDataManager, int section) {
+  const WorkableModell* car = mainDataManager.workableModell.get();
+  if (!car || section < 0) return nullptr;
+  std::lock_guard guard(car->mutex());
+  if (static_cast<size_t>(section) >= car->workableECUKategorien.size()) return nullptr;
+  return car->workableECUKategorien[static_cast<size_t>(section)].get();
 }
 
 QString allOrNoneTitle(bool everythingSelected) { return tr_(everythingSelected ? "Keine" : "Alle"); }

@@ -53,6 +53,10 @@ SectionedList::DataSource sectionedDataSource(const Source* source, std::functio
   return ds;
 }
 
+// The car's categories: how many, and the one of a list section (none outside the car).
+int numberOfKategorien(const MainDataManager& mainDataManager);
+WorkableECUKategorie* kategorieAt(const MainDataManager& mainDataManager, int section);
+
 // Every unit of the car, categories and units in list order, under the car's lock.
 template <class F>
 void forEveryUnit(WorkableModell& car, F&& f) {

@@ -14,19 +14,10 @@ namespace torvex {
 
 // ---- KategorieClearingDataSource ----
 
-int KategorieClearingDataSource::numberOfSections() const {
-  const WorkableModell* car = mainDataManager_.workableModell.get();
-  if (!car) return 0;
-  std::lock_guard guard(car->mutex());
-  return static_cast<int>(car->workableECUKategorien.size());
-}
+int KategorieClearingDataSource::numberOfSections() const { return numberOfKategorien(mainDataManager_); }
 
 WorkableECUKategorie* KategorieClearingDataSource::wECUKategorieForIndexPath(int section) const {
-  const WorkableModell* car = mainDataManager_.workableModell.get();
-  if (!car || section < 0) return nullptr;
-  std::lock_guard guard(car->mutex());
-  if (static_cast<size_t>(section) >= car->workableECUKategorien.size()) return nullptr;
-  return car->workableECUKategorien[static_cast<size_t>(section)].get();
+  return kategorieAt(mainDataManager_, section);
 }
 
 std::string KategorieClearingDataSource::titleForHeaderInSection(int section) const {
