@@ -10,9 +10,9 @@ namespace torvex {
 
 namespace {
 
-// Room left of a fault text (the bullet's column) and right of it.
+// Room right of a fault text.
 constexpr int kTextRight = 12;
-// Until the list has a width of its own: the phone-shaped window's.
+// The phone-shaped window's width.
 constexpr int kDefaultListWidth = 375;
 
 int textWidthFor(int listWidth) {
@@ -32,12 +32,10 @@ void ECUClearingDataSource::buildTheStructureFor_rightSide_ShowAndSelectForClear
   theSelectedWECUKategorie = kategorie;
   allEntriesOnRightSideForOneKategorie_.clear();
   if (!kategorie) return;
-  std::vector<WorkableECU*> units;
-  for (const auto& unit : kategorie->workableECUs) units.push_back(unit.get());
-  for (WorkableECU* unit : units) {
+  for (const auto& unit : kategorie->workableECUs) {
     std::vector<RightSide_DiagnosisResultLineEntry> rows;
-    for (const ECUFehlerCode& fault : unit->faults()) rows.push_back({unit, fault});
-    if (rows.empty()) rows.push_back({unit, std::nullopt});
+    for (const ECUFehlerCode& fault : unit->faults()) rows.push_back({unit.get(), fault});
+    if (rows.empty()) rows.push_back({unit.get(), std::nullopt});
     allEntriesOnRightSideForOneKategorie_.push_back(std::move(rows));
   }
 }

@@ -29,7 +29,7 @@ struct RightSide_DiagnosisResultLineEntry {
 // found fault, in the order found, or one row without fault.
 class ECUClearingDataSource {
  public:
-  // Fault texts are laid out in this font and width (the fault row's text label).
+  // Fault texts wrap to the width of the phone-shaped window's list until the screen sets its own.
   ECUClearingDataSource();
 
   void buildTheStructureFor_rightSide_ShowAndSelectForClearing_ECUFehler_F_TableView(
