@@ -148,6 +148,9 @@ class MainDataManager : public LogSink, public DatabaseCollections {
   // The adapter's class (55, 56 or 35) as the connection test found it: looked up once per
   // test and kept, so that a network lookup failing later changes nothing mid-operation.
   std::atomic<int> connectedAdapterClass{kAdapterClassOther};
+  // Set when the first diagnosis of this run starts; the diagnosis screen then offers its
+  // results.
+  std::atomic<bool> diagnosisHasRun{false};
 
   // Language, logs and scrambler.
   std::string currentLanguage;

@@ -136,7 +136,7 @@ void Home_Screen::showFirstInfoScreen() {
 }
 
 void Home_Screen::showNotYetAvailable() {
-  // The diagnosis, coding and monitoring screens are not part of this program yet.
+  // The coding and monitoring screens are not part of this program yet.
   AlertView::show(this, tr_("Information"), tr_("Diese Funktion ist noch nicht verfügbar."), {tr_("OK")}, 1);
 }
 
@@ -194,7 +194,7 @@ void Home_Screen::startBTConnectionTest() {
   if (!mdm || !link) return;
   if (mdm->sessionLogFlag) writeSessionLogHeader();
   MainDataManager::myLogI("-[Home_Screen startBTConnectionTest]", " ->");
-  auto* dialog = new ProgressDialogDuringConnectionTest_F(*mdm, this);
+  auto* dialog = new ProgressDialogDuringConnectionTest_F(*mdm, this, link);
   presentViewController(dialog, true);
   // This test's link and identification report to this test's dialog.
   LinkHooks hooks = link->hooks();
@@ -250,7 +250,12 @@ void Home_Screen::diagnose_ScreenBtnTapped() {
   if (!mdm || mdm->connectionStatus != kConnectionUp)
     showConnectFirstScreen();
   else
-    showNotYetAvailable();
+    presentViewController(new Diagnosis_Screen(*mdm, link(), this), true);
+}
+
+void Home_Screen::diagnosis_ScreenVCDidFinish() {
+  dismissViewController(true);
+  updateAllDependingDataOnScreen();
 }
 
 void Home_Screen::coding_ScreenBtnTapped() {

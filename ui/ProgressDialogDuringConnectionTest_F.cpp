@@ -49,8 +49,9 @@ QString ssidOrNone(const MainDataManager& mdm) {
 }  // namespace
 
 ProgressDialogDuringConnectionTest_F::ProgressDialogDuringConnectionTest_F(
-    MainDataManager& mainDataManager, ConnectionTestDialogDelegate* delegate, QWidget* parent)
-    : Screen(parent), mainDataManager_(mainDataManager), delegate_(delegate) {
+    MainDataManager& mainDataManager, ConnectionTestDialogDelegate* delegate,
+    std::shared_ptr<InterBT> link, QWidget* parent)
+    : Screen(parent), mainDataManager_(mainDataManager), delegate_(delegate), link_(std::move(link)) {
   setObjectName("ProgressDialogDuringConnectionTest_F");
   sink_ = std::make_shared<Sink>(this, mainDataManager.platform().mainQueue);
 
@@ -204,11 +205,18 @@ void ProgressDialogDuringConnectionTest_F::theHomeBtnTapped() {
 }
 
 void ProgressDialogDuringConnectionTest_F::openFollowingScreen(const char*) {
-  // The diagnosis, coding and monitoring screens are not part of this program yet.
+  // The coding and monitoring screens are not part of this program yet.
   AlertView::show(this, L("Information"), L("Diese Funktion ist noch nicht verfügbar."), {L("OK")}, 1);
 }
 
-void ProgressDialogDuringConnectionTest_F::theDiagnoseBtnTapped() { openFollowingScreen("Diagnosis_Screen"); }
+void ProgressDialogDuringConnectionTest_F::theDiagnoseBtnTapped() {
+  presentViewController(new Diagnosis_Screen(mainDataManager_, link_, this), true);
+}
+
+void ProgressDialogDuringConnectionTest_F::diagnosis_ScreenVCDidFinish() {
+  dismissViewController(false);
+  if (delegate_) delegate_->progressDialogDuringConnectionTest_F_VCDidFinish();
+}
 void ProgressDialogDuringConnectionTest_F::theCodingBtnTapped() { openFollowingScreen("Coding_Screen"); }
 void ProgressDialogDuringConnectionTest_F::theParameterBtnTapped() {
   openFollowingScreen("SelectParameter_Screen");

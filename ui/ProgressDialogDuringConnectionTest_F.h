@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "link/LinkHooks.h"
+#include "ui/Diagnosis_Screen.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/Screen.h"
 
 namespace torvex {
 
+class InterBT;
 class MainDataManager;
 
 class ProgressDialogDuringConnectionTest_F;
@@ -24,13 +26,14 @@ class ConnectionTestDialogDelegate {
 // The dialog of one connection test: while the link connects and identification runs it shows
 // what happens; at the end the outcome, with buttons back home and on to diagnosis, coding and
 // monitoring as the outcome allows. The test's link and worker report to this very dialog.
-class ProgressDialogDuringConnectionTest_F : public Screen {
+class ProgressDialogDuringConnectionTest_F : public Screen, public DiagnosisScreenDelegate {
   Q_OBJECT
 
  public:
+  // The link is what the screens opened from the dialog work with.
   ProgressDialogDuringConnectionTest_F(MainDataManager& mainDataManager,
                                        ConnectionTestDialogDelegate* delegate,
-                                       QWidget* parent = nullptr);
+                                       std::shared_ptr<InterBT> link = {}, QWidget* parent = nullptr);
 
   // The sink this test's link and identification worker send their stages to.
   std::shared_ptr<ConnectionTestProgressSink> sink() const { return sink_; }
@@ -44,6 +47,8 @@ class ProgressDialogDuringConnectionTest_F : public Screen {
   void theDiagnoseBtnTapped();
   void theCodingBtnTapped();
   void theParameterBtnTapped();
+  // The diagnosis screen opened from here is done: back to the home screen.
+  void diagnosis_ScreenVCDidFinish() override;
 
   NavigationBar* navigationBar;
   TextView* statusDuringConnectionTest;
@@ -67,6 +72,7 @@ class ProgressDialogDuringConnectionTest_F : public Screen {
 
   MainDataManager& mainDataManager_;
   ConnectionTestDialogDelegate* delegate_;
+  std::shared_ptr<InterBT> link_;
   std::shared_ptr<ConnectionTestProgressSink> sink_;
 };
 

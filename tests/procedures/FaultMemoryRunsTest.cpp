@@ -172,6 +172,81 @@ TEST_F(FaultMemoryRunsTest, DiagnosisOfSomeUnitsWithObdAndItsProgress) {
   EXPECT_EQ(mdm->lastUsedCommunicationMode.load(), kProtocolOBD);
 }
 
+// The bar of a diagnosis of three addresses: 10 after the link check, 20 and 40 around the
+// functional request (only with every unit selected), (k / T) per unit with T = N, or N + 10
+// with the extra OBD read (which sends nothing), then the done message with N.
+TEST_F(FaultMemoryRunsTest, DiagnosisProgressOfThreeUnits) {
+  struct Case {
+    const char* name;
+    bool everyUnitSelected;
+    bool obd;
+    Triples expected;
+  };
+  const Case cases[] = {
+      {"all selected", true, false,
+       {{10, 1, 0}, {20, 1, 0}, {40, 1, 0}, {33, 1, 1}, {66, 1, 2}, {100, 1, 3}, {100, 4, 3}}},
+      {"all selected, extra OBD", true, true,
+       {{10, 1, 0}, {20, 1, 0}, {40, 1, 0}, {7, 1, 1}, {15, 1, 2}, {23, 1, 3}, {100, 4, 3}}},
+      {"three of four selected", false, false,
+       {{10, 1, 0}, {33, 1, 1}, {66, 1, 2}, {100, 1, 3}, {100, 4, 3}}},
+      {"three of four selected, extra OBD", false, true,
+       {{10, 1, 0}, {7, 1, 1}, {15, 1, 2}, {23, 1, 3}, {100, 4, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setUp(eModel, kProtocolKLine);
+    mdm->additionalOBDdiagnosis = c.obd;
+    // Every unit of the car, or the same three beside an Other unit left from an earlier
+    // diagnosis that is not selected (then no functional request is sent).
+    if (!c.everyUnitSelected) mdm->workableModell->createNewWECUinOtherKategorieWithECUID(0x77);
+    selectForDiagnosis({0x12, 0x40, 0x60});
+    test::RecordingProgress recorded;
+    FaultMemoryRuns::performDiagnosis(context(), recorded, canContinue);
+    // The functional request finds nobody: the addresses to diagnose stay the selected ones.
+    EXPECT_EQ(recorded.triples(), c.expected);
+    EXPECT_EQ(readHeaders(), (std::vector<std::string>{"12", "40", "60"}));
+    EXPECT_EQ(countOf("ATSH C4 EF F1"), c.everyUnitSelected ? 1u : 0u);
+  }
+}
+
+// The bar of a clearing of two units: (10k + 2p) / T for pass p of the k-th unit, T = 20, or 40
+// with the extra OBD setting; the OBD clearing adds its own steps only when the engine unit is
+// among the units.
+TEST_F(FaultMemoryRunsTest, ClearingProgressOfTwoUnits) {
+  struct Case {
+    const char* name;
+    bool obd;
+    int first;
+    int second;
+    Triples expected;
+  };
+  const Triples kObdUnits = {{5, 2, 0}, {10, 2, 0}, {15, 2, 0}, {20, 2, 0},
+                             {30, 2, 1}, {35, 2, 1}, {40, 2, 1}, {45, 2, 1}};
+  Triples withEngine = kObdUnits;
+  for (int v : {55, 60, 65, 70, 75, 80, 85, 90, 95}) withEngine.push_back({v, 2, 0});
+  withEngine.push_back({100, kMsgClearingDone, 0});
+  Triples withoutEngine = kObdUnits;
+  withoutEngine.push_back({100, kMsgClearingDone, 0});
+  const Case cases[] = {
+      {"without extra OBD", false, 0x40, 0x60,
+       {{10, 2, 0}, {20, 2, 0}, {30, 2, 0}, {40, 2, 0}, {60, 2, 1}, {70, 2, 1}, {80, 2, 1}, {90, 2, 1},
+        {100, kMsgClearingDone, 0}}},
+      {"extra OBD with the engine unit", true, 0x12, 0x40, withEngine},
+      {"extra OBD without the engine unit", true, 0x40, 0x60, withoutEngine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setUp(eModel, kProtocolKLine);
+    mdm->additionalOBDdiagnosis = c.obd;
+    unit(c.first).selectedForClearing = true;
+    unit(c.second).selectedForClearing = true;
+    test::RecordingProgress recorded;
+    FaultMemoryRuns::performClearing(context(), recorded, canContinue);
+    EXPECT_EQ(recorded.triples(), c.expected);
+    EXPECT_EQ(countOf("04"), c.obd && c.first == 0x12 ? 2u : 0u);
+  }
+}
+
 TEST_F(FaultMemoryRunsTest, CancelledDiagnosisStopsBeforeItsNextUnit) {
   setUp(eModel, kProtocolKLine);
   selectForDiagnosis({0x40});
