@@ -136,7 +136,7 @@ void Home_Screen::showFirstInfoScreen() {
 }
 
 void Home_Screen::showNotYetAvailable() {
-  // The diagnosis, coding and monitoring screens are not part of this program yet.
+  // The diagnosis and coding screens are not part of this program yet.
   AlertView::show(this, tr_("Information"), tr_("Diese Funktion ist noch nicht verfügbar."), {tr_("OK")}, 1);
 }
 
@@ -194,7 +194,7 @@ void Home_Screen::startBTConnectionTest() {
   if (!mdm || !link) return;
   if (mdm->sessionLogFlag) writeSessionLogHeader();
   MainDataManager::myLogI("-[Home_Screen startBTConnectionTest]", " ->");
-  auto* dialog = new ProgressDialogDuringConnectionTest_F(*mdm, this);
+  auto* dialog = new ProgressDialogDuringConnectionTest_F(*mdm, link, this);
   presentViewController(dialog, true);
   // This test's link and identification report to this test's dialog.
   LinkHooks hooks = link->hooks();
@@ -263,10 +263,18 @@ void Home_Screen::coding_ScreenBtnTapped() {
 
 void Home_Screen::parameter_ScreenBtnTapped() {
   MainDataManager* mdm = mainDataManager();
-  if (!mdm || mdm->connectionStatus != kConnectionUp)
+  if (!mdm || mdm->connectionStatus != kConnectionUp) {
     showConnectFirstScreen();
-  else
-    showNotYetAvailable();
+    return;
+  }
+  auto* screen = new SelectParameter_Screen(*mdm, link(), this);
+  screen->setShowInitialAlert(true);
+  presentViewController(screen, true);
+}
+
+void Home_Screen::parameter_ScreenVCDidFinish() {
+  dismissViewController(true);
+  updateAllDependingDataOnScreen();
 }
 
 }  // namespace torvex

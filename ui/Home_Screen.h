@@ -6,6 +6,7 @@
 
 #include "ui/ActionBar_Base_Screen.h"
 #include "ui/ProgressDialogDuringConnectionTest_F.h"
+#include "ui/SelectParameter_Screen.h"
 #include "ui/VehicleChoice.h"
 
 namespace torvex {
@@ -16,7 +17,8 @@ class WorkableModell;
 // the codable units and the parameter information, each row with its button.
 class Home_Screen : public ActionBar_Base_Screen,
                     public FahrzeugKategoryDelegate,
-                    public ConnectionTestDialogDelegate {
+                    public ConnectionTestDialogDelegate,
+                    public ParameterScreenDelegate {
   Q_OBJECT
 
  public:
@@ -39,6 +41,7 @@ class Home_Screen : public ActionBar_Base_Screen,
 
   void select_FahrzeugKategoryVCDidFinishWithFahrzeugModell(FahrzeugModell* model) override;
   void progressDialogDuringConnectionTest_F_VCDidFinish() override;
+  void parameter_ScreenVCDidFinish() override;
 
   // The connection test after the address check: refused while one is being started.
   void testConnectionAndIdentifyMotor();

@@ -50,7 +50,12 @@ QString ssidOrNone(const MainDataManager& mdm) {
 
 ProgressDialogDuringConnectionTest_F::ProgressDialogDuringConnectionTest_F(
     MainDataManager& mainDataManager, ConnectionTestDialogDelegate* delegate, QWidget* parent)
-    : Screen(parent), mainDataManager_(mainDataManager), delegate_(delegate) {
+    : ProgressDialogDuringConnectionTest_F(mainDataManager, nullptr, delegate, parent) {}
+
+ProgressDialogDuringConnectionTest_F::ProgressDialogDuringConnectionTest_F(
+    MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
+    ConnectionTestDialogDelegate* delegate, QWidget* parent)
+    : Screen(parent), mainDataManager_(mainDataManager), delegate_(delegate), link_(std::move(link)) {
   setObjectName("ProgressDialogDuringConnectionTest_F");
   sink_ = std::make_shared<Sink>(this, mainDataManager.platform().mainQueue);
 
@@ -204,14 +209,20 @@ void ProgressDialogDuringConnectionTest_F::theHomeBtnTapped() {
 }
 
 void ProgressDialogDuringConnectionTest_F::openFollowingScreen(const char*) {
-  // The diagnosis, coding and monitoring screens are not part of this program yet.
+  // The diagnosis and coding screens are not part of this program yet.
   AlertView::show(this, L("Information"), L("Diese Funktion ist noch nicht verfügbar."), {L("OK")}, 1);
 }
 
 void ProgressDialogDuringConnectionTest_F::theDiagnoseBtnTapped() { openFollowingScreen("Diagnosis_Screen"); }
 void ProgressDialogDuringConnectionTest_F::theCodingBtnTapped() { openFollowingScreen("Coding_Screen"); }
 void ProgressDialogDuringConnectionTest_F::theParameterBtnTapped() {
-  openFollowingScreen("SelectParameter_Screen");
+  // Opened from here, the monitoring screen comes up without its information alert.
+  presentViewController(new SelectParameter_Screen(mainDataManager_, link_, this), true);
+}
+
+void ProgressDialogDuringConnectionTest_F::parameter_ScreenVCDidFinish() {
+  dismissViewController(false);
+  if (delegate_) delegate_->progressDialogDuringConnectionTest_F_VCDidFinish();
 }
 
 }  // namespace torvex
