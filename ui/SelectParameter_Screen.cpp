@@ -52,22 +52,31 @@ QWidget* makeField(QWidget* parent, int slot, QLabel*& name, QLabel*& value, QLa
   auto* field = new Card(parent);
   field->setObjectName(QString("parameterV%1").arg(slot));
   auto* grid = new QGridLayout(field);
-  grid->setContentsMargins(12, 6, 12, 6);
-  grid->setHorizontalSpacing(8);
+  grid->setContentsMargins(12, 5, 12, 5);
   grid->setVerticalSpacing(2);
-  name = makeLabel(field, QString("parameterNameLbl%1").arg(slot), Style::TextRole::Secondary);
+  // Small enough that the longest names of the table fit in three lines.
+  name = makeLabel(field, QString("parameterNameLbl%1").arg(slot), Style::TextRole::Caption);
   name->setWordWrap(true);
   value = makeLabel(field, QString("parameterValueLbl%1").arg(slot), Style::TextRole::Headline);
   unit = makeLabel(field, QString("parameterUnitLbl%1").arg(slot), Style::TextRole::Secondary);
   button = new FieldButton(field);
   button->setObjectName(QString("parameterBtn%1").arg(slot));
-  grid->addWidget(name, 0, 0, 1, 3);
-  grid->addWidget(value, 1, 0);
-  grid->addWidget(unit, 1, 1);
-  grid->setColumnStretch(2, 1);
-  grid->addWidget(button, 0, 0, 2, 3);
+  auto* valueLine = new QHBoxLayout;
+  valueLine->setSpacing(6);
+  valueLine->addWidget(value, 0, Qt::AlignBaseline);
+  valueLine->addWidget(unit, 0, Qt::AlignBaseline);
+  valueLine->addStretch(1);
+  grid->addWidget(name, 0, 0);
+  grid->addLayout(valueLine, 1, 0);
+  grid->addWidget(button, 0, 0, 2, 1);
   button->raise();
   return field;
+}
+
+// The unit beside the value; "-" (no unit) is not shown beside it.
+void setUnit(Parameter_Display_Simple* field, const QString& unit) {
+  field->unit()->setText(unit);
+  field->unit()->setVisible(!unit.isEmpty() && unit != "-");
 }
 
 }  // namespace
@@ -149,11 +158,12 @@ SelectParameter_Screen::SelectParameter_Screen(MainDataManager& mainDataManager,
   startStopMonitoringBtn->setObjectName("startStopMonitoringBtn");
   logStatusBtn = new WrapButton(QString(), this);
   logStatusBtn->setObjectName("logStatusBtn");
-  // The log button keeps its place while it is hidden.
-  QSizePolicy keep = logStatusBtn->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  logStatusBtn->setSizePolicy(keep);
+  // Three buttons of one width, whatever their titles; the log button keeps its place while
+  // it is hidden.
   for (WrapButton* b : {backBtn, startStopMonitoringBtn, logStatusBtn}) {
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    b->setSizePolicy(policy);
     b->setFixedHeight(kButtonHeight);
     bottom->addWidget(b, 1);
   }
@@ -182,7 +192,7 @@ void SelectParameter_Screen::viewDidLoad() {
   for (auto it = theParameterFields.cbegin(); it != theParameterFields.cend(); ++it) {
     it.value()->name()->setText(QString::asprintf("P%d", it.key() + 1));
     it.value()->value()->setText("-");
-    it.value()->unit()->setText("-");
+    setUnit(it.value(), "-");
   }
   MainDataManager& mdm = *mainDataManager();
   selectionMotor_ = mdm.theIDofIdentifiedMotorECUVForWhichTheParametersHaveBeenSelected;
@@ -210,7 +220,7 @@ void SelectParameter_Screen::resizeEvent(QResizeEvent* event) {
 
 void SelectParameter_Screen::adjustElementsOnScreenToScreenSize(int screenHeight) {
   // The fields closer together on a small screen.
-  fieldsLayout_->setSpacing(screenHeight > 480 ? 8 : 4);
+  fieldsLayout_->setSpacing(screenHeight > 480 ? 6 : 3);
 }
 
 int SelectParameter_Screen::getButtonIndex(const QObject* button) const {
@@ -243,7 +253,7 @@ void SelectParameter_Screen::parameterHasBeenDroppedInField(ECUParameter* parame
   if (parameter) {
     field->name()->setText(QString::fromStdString(parameter->name));
     field->value()->setText("-");
-    field->unit()->setText(QString::fromStdString(parameter->einh));
+    setUnit(field, QString::fromStdString(parameter->einh));
     selectedParameters_[static_cast<size_t>(fieldID)] = parameter->indexID;
     char buf[512];
     std::snprintf(buf, sizeof buf, " ->Param: %s  paramID=%s indexID=%d in field: %d",
@@ -252,7 +262,7 @@ void SelectParameter_Screen::parameterHasBeenDroppedInField(ECUParameter* parame
   } else {
     field->name()->setText("-");
     field->value()->setText("-");
-    field->unit()->setText("-");
+    setUnit(field, "-");
     selectedParameters_[static_cast<size_t>(fieldID)] = -1;
     MainDataManager::myLogI(kLogName, " ->Param: NONE in field: " + std::to_string(fieldID));
   }
