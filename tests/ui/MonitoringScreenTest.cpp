@@ -350,6 +350,12 @@ TEST_F(MonitoringScreenTest, KLineEngineSlotsValuesAndEngineLog) {
   alert()->tapButton(0);  // New
   ui->settle();
   EXPECT_EQ(engineLog(), header + "\n");
+  // Back from the list with logging on, the log button still says what a tap does.
+  screen->parameterBtn0->click();
+  qobject_cast<Select_ParameterVC*>(ui->stack().topScreen())->backBtnTapped();
+  ui->settle();
+  EXPECT_EQ(screen->logStatusBtn->title(), "Stop logging");
+  EXPECT_TRUE(mdm().engineParameterLogFlag.load());
   ASSERT_TRUE(ui->screenshot("monitoring_kline_en"));
   for (const std::string& p : test::lookProblems(*ui)) ADD_FAILURE() << p;
 }
@@ -382,9 +388,23 @@ TEST_F(MonitoringScreenTest, KLineSelectionKeptAcrossScreensAndRuns) {
   ui->settle();
   EXPECT_EQ(screen->startStopMonitoringBtn->title(), "Start monitoring");
 
-  // Leaving the screen while monitoring runs: the worker ends, the selection is stored.
+  // Started again while the worker before still waits for its answer: the new run starts as
+  // soon as that one has ended.
+  const std::string request4 = requestText(ParameterAbfragen::createParameterRequestMessage(*four, kProtocolKLine));
+  hold(request4);
   screen->startStopMonitoringBtn->click();
-  ASSERT_TRUE(ui->waitFor([&] { return LongOperation::isRunning(); }));
+  ASSERT_TRUE(ui->waitFor([&] { return held(); }));
+  screen->startStopMonitoringBtn->click();
+  EXPECT_FALSE(screen->monitoringCanRun());
+  screen->startStopMonitoringBtn->click();
+  EXPECT_TRUE(screen->monitoringCanRun());
+  EXPECT_EQ(screen->startStopMonitoringBtn->title(), "Stop monitoring");
+  fake.clearReceived();
+  release();
+  ASSERT_TRUE(ui->waitFor([&] { return fake.received().size() >= 4; })) << "the new run asks";
+  EXPECT_TRUE(LongOperation::isRunning());
+
+  // Leaving the screen while monitoring runs: the worker ends, the selection is stored.
   screen->backBtn->click();
   ui->settle();
   EXPECT_EQ(ui->stack().depth(), 0) << "back to the home screen";
