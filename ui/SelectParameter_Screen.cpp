@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/MainDataManager.h"
+#include "procedures/LongOperation.h"
 #include "ui/kit/Alert.h"
 
 namespace torvex {
@@ -178,10 +179,13 @@ SelectParameter_Screen::SelectParameter_Screen(MainDataManager& mainDataManager,
 }
 
 SelectParameter_Screen::~SelectParameter_Screen() {
-  // The worker uses the central object: it ends after its current slot, and has let go of
-  // what it held before the screen's owner goes on.
+  // Gone while still monitoring (the window is being torn down without the screen having
+  // been closed): the worker uses the central object, so it ends after its current slot and
+  // lets go of what it held before the window's owner goes on. A screen that was closed has
+  // stopped its worker already and does not wait for it.
+  const bool wasMonitoring = monitoringCanRun();
   stopMonitoring();
-  for (int waited = 0; !worker_.expired() && waited < 30000; waited += 5)
+  for (int waited = 0; wasMonitoring && !worker_.expired() && waited < 30000; waited += 5)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   qDeleteAll(theParameterFields);
 }
@@ -404,7 +408,9 @@ void SelectParameter_Screen::startStopMonitoringBtn_tapped() {
 void SelectParameter_Screen::startWorkerWhenPossible(const std::shared_ptr<std::atomic<bool>>& run) {
   if (run != run_ || !run->load()) return;  // stopped before it could start
   auto sink = std::make_shared<Sink>(this, mainDataManager()->platform().mainQueue, run, selectedParameters_);
-  if (MonitoringRun::startMonitoringWorker(context(), selectedParameters_, sink, run)) {
+  // Tried only once the worker before has ended (a refused start is logged each time).
+  if (!LongOperation::isRunning() &&
+      MonitoringRun::startMonitoringWorker(context(), selectedParameters_, sink, run)) {
     worker_ = sink;
     return;
   }
