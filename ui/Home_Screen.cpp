@@ -136,7 +136,7 @@ void Home_Screen::showFirstInfoScreen() {
 }
 
 void Home_Screen::showNotYetAvailable() {
-  // The coding and monitoring screens are not part of this program yet.
+  // The coding screen is not part of this program yet.
   AlertView::show(this, tr_("Information"), tr_("Diese Funktion ist noch nicht verfügbar."), {tr_("OK")}, 1);
 }
 
@@ -268,10 +268,18 @@ void Home_Screen::coding_ScreenBtnTapped() {
 
 void Home_Screen::parameter_ScreenBtnTapped() {
   MainDataManager* mdm = mainDataManager();
-  if (!mdm || mdm->connectionStatus != kConnectionUp)
+  if (!mdm || mdm->connectionStatus != kConnectionUp) {
     showConnectFirstScreen();
-  else
-    showNotYetAvailable();
+    return;
+  }
+  auto* screen = new SelectParameter_Screen(*mdm, link(), this);
+  screen->setShowInitialAlert(true);
+  presentViewController(screen, true);
+}
+
+void Home_Screen::parameter_ScreenVCDidFinish() {
+  dismissViewController(true);
+  updateAllDependingDataOnScreen();
 }
 
 }  // namespace torvex

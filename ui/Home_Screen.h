@@ -7,6 +7,7 @@
 #include "ui/ActionBar_Base_Screen.h"
 #include "ui/Diagnosis_Screen.h"
 #include "ui/ProgressDialogDuringConnectionTest_F.h"
+#include "ui/SelectParameter_Screen.h"
 #include "ui/VehicleChoice.h"
 
 namespace torvex {
@@ -18,7 +19,8 @@ class WorkableModell;
 class Home_Screen : public ActionBar_Base_Screen,
                     public FahrzeugKategoryDelegate,
                     public ConnectionTestDialogDelegate,
-                    public DiagnosisScreenDelegate {
+                    public DiagnosisScreenDelegate,
+                    public ParameterScreenDelegate {
   Q_OBJECT
 
  public:
@@ -42,6 +44,7 @@ class Home_Screen : public ActionBar_Base_Screen,
   void select_FahrzeugKategoryVCDidFinishWithFahrzeugModell(FahrzeugModell* model) override;
   void progressDialogDuringConnectionTest_F_VCDidFinish() override;
   void diagnosis_ScreenVCDidFinish() override;
+  void parameter_ScreenVCDidFinish() override;
 
   // The connection test after the address check: refused while one is being started.
   void testConnectionAndIdentifyMotor();

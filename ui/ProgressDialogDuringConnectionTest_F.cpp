@@ -205,7 +205,7 @@ void ProgressDialogDuringConnectionTest_F::theHomeBtnTapped() {
 }
 
 void ProgressDialogDuringConnectionTest_F::openFollowingScreen(const char*) {
-  // The coding and monitoring screens are not part of this program yet.
+  // The coding screen is not part of this program yet.
   AlertView::show(this, L("Information"), L("Diese Funktion ist noch nicht verfügbar."), {L("OK")}, 1);
 }
 
@@ -217,9 +217,13 @@ void ProgressDialogDuringConnectionTest_F::diagnosis_ScreenVCDidFinish() {
   dismissViewController(false);
   if (delegate_) delegate_->progressDialogDuringConnectionTest_F_VCDidFinish();
 }
+
 void ProgressDialogDuringConnectionTest_F::theCodingBtnTapped() { openFollowingScreen("Coding_Screen"); }
 void ProgressDialogDuringConnectionTest_F::theParameterBtnTapped() {
-  openFollowingScreen("SelectParameter_Screen");
+  // Opened from here, the monitoring screen comes up without its information alert.
+  presentViewController(new SelectParameter_Screen(mainDataManager_, link_, this), true);
 }
+
+void ProgressDialogDuringConnectionTest_F::parameter_ScreenVCDidFinish() { diagnosis_ScreenVCDidFinish(); }
 
 }  // namespace torvex

@@ -6,6 +6,7 @@
 
 #include "link/LinkHooks.h"
 #include "ui/Diagnosis_Screen.h"
+#include "ui/SelectParameter_Screen.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/Screen.h"
 
@@ -26,7 +27,9 @@ class ConnectionTestDialogDelegate {
 // The dialog of one connection test: while the link connects and identification runs it shows
 // what happens; at the end the outcome, with buttons back home and on to diagnosis, coding and
 // monitoring as the outcome allows. The test's link and worker report to this very dialog.
-class ProgressDialogDuringConnectionTest_F : public Screen, public DiagnosisScreenDelegate {
+class ProgressDialogDuringConnectionTest_F : public Screen,
+                                             public DiagnosisScreenDelegate,
+                                             public ParameterScreenDelegate {
   Q_OBJECT
 
  public:
@@ -47,8 +50,9 @@ class ProgressDialogDuringConnectionTest_F : public Screen, public DiagnosisScre
   void theDiagnoseBtnTapped();
   void theCodingBtnTapped();
   void theParameterBtnTapped();
-  // The diagnosis screen opened from here is done: back to the home screen.
+  // A screen opened from here is done: back to the home screen.
   void diagnosis_ScreenVCDidFinish() override;
+  void parameter_ScreenVCDidFinish() override;
 
   NavigationBar* navigationBar;
   TextView* statusDuringConnectionTest;

@@ -28,7 +28,7 @@ using test::lookProblems;
 #define TOUR_SHOT(name)                                                  \
   do {                                                                   \
     ASSERT_TRUE(ui.screenshot(name + suffix));                           \
-    for (const std::string& p : lookProblems(ui)) ADD_FAILURE() << (name + suffix).toStdString() << ": " << p; \
+    for (const std::string& p : test::lookProblems(ui)) ADD_FAILURE() << (name + suffix).toStdString() << ": " << p; \
   } while (0)
 
 // Pictures of every screen and dialog in both languages, each checked for its look.
