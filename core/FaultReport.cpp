@@ -107,6 +107,8 @@ void WorkableModell::createReportFileWithAllIdentifiedFaults(int32_t mode) const
   header.push_back(format("WIFI: >%@<\n", ssid));
   header.push_back(format("ELM: >%@<\n", mdm->elmVersion()));
   header.push_back(format("COM+: >%@<\n", mdm->adapterSupportsEA() ? "YES" : mdm->supportsEA == 2 ? "NO" : "UNKNOWN"));
+  const bool incomplete = diagnosisIncomplete.load();
+  if (incomplete) header.push_back(localizedString("FaultReport_Incomplete") + "\n");
 
   if (file) {
     writeLineToReportFile(file, line2);
@@ -137,7 +139,8 @@ void WorkableModell::createReportFileWithAllIdentifiedFaults(int32_t mode) const
       } else {
         emit(localizedString(unit->responseType == kResponseValidAnswer
                                  ? "- Steuergeraet OK, kein Fehler Code"
-                                 : "- Steuergeraet nicht verbaut/keine Antwort") +
+                                 : incomplete ? "FaultReport_NotAskedOrNoAnswer"
+                                              : "- Steuergeraet nicht verbaut/keine Antwort") +
              "\n");
       }
     }

@@ -187,6 +187,9 @@ class WorkableModell {
   ECUVariant* motor = nullptr;  // set by identification on its worker, read after its result
   std::vector<CodableECUCodingIndexVariant*> allCodableECUs;  // changed under the car's lock
   std::atomic<int32_t> communicationProtocolToUse{kProtocolUnknown};
+  // A diagnosis started and not carried through to its end (link lost, cancelled): the units it
+  // did not reach are not known to be without an answer, and the report says so.
+  std::atomic<bool> diagnosisIncomplete{false};
   std::vector<std::unique_ptr<WorkableECUKategorie>> workableECUKategorien;
 
  private:

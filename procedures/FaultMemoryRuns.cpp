@@ -63,6 +63,7 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
   const int32_t P = car->getCommunicationProtocolIDToUse();
   const int32_t S = car->getNumberOfSelectedWorkableECUsForDiagnosis();
   const int32_t A = car->getNumberOfAllWorkableECUs();
+  car->diagnosisIncomplete = true;  // until the run reaches its end
   ProtocolLogic::reconnect(*link);
   message(progress, 10, kMsgDiagnosisUnitAsked, 0);
   ProtocolLogic::setCommunicationToMode(*link, P);
@@ -140,6 +141,7 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
     FehlerLesenECUV::findOBDfaults(context);
   }
   if (canContinue.load() && !endedByLostConnection(*link, progress, kDiagnosisLog)) {
+    car->diagnosisIncomplete = false;
     message(progress, 100, kMsgDiagnosisDone, N);
     car->createReportFileWithAllIdentifiedFaults(kReportToLogOnly);
   }

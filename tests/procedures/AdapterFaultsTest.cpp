@@ -5,10 +5,12 @@
 #include <map>
 #include <set>
 
+#include "core/CoreFixture.h"
 #include "procedures/CodingTestSupport.h"
 #include "procedures/FaultMemoryRuns.h"
 #include "procedures/FehlerLesenECUV.h"
 #include "procedures/IdentifyECUV.h"
+#include "platform/LocalizedStrings.h"
 #include "procedures/ParameterAbfragen.h"
 #include "procedures/ProcedureFixture.h"
 #include "simulator/CarSimulator.h"
@@ -188,6 +190,15 @@ TEST_F(AdapterFaultsTest, LinkLostInTheMiddleEndsTheRunSayingSo) {
     EXPECT_EQ(faultsOf(unit(0x12)), (Faults{{0x1234, kFaultTypeCarMaker}}));
     EXPECT_EQ(unit(0x12).responseType.load(), kResponseValidAnswer);
     EXPECT_NE(unit(0x40).responseType.load(), kResponseValidAnswer);
+    if (!c.clearing) {
+      // A report written afterwards says that the diagnosis did not reach every unit.
+      mdm->workableModell->createReportFileWithAllIdentifiedFaults(kReportToFileAndLog);
+      const std::string report = test::readFile(platform.root / "Documents" / kFaultReportFileName);
+      EXPECT_NE(report.find(localizedString("FaultReport_Incomplete")), std::string::npos) << report;
+      EXPECT_NE(report.find(localizedString("FaultReport_NotAskedOrNoAnswer")), std::string::npos);
+      EXPECT_EQ(report.find(localizedString("- Steuergeraet nicht verbaut/keine Antwort")),
+                std::string::npos);
+    }
     fake.onRequest(nullptr);
   }
 }
