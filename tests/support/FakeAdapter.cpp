@@ -55,7 +55,84 @@ bool parseHexBytes(const std::string& text, Bytes* out, int* suffix) {
   return !out->empty();
 }
 
+std::vector<std::string> tokensOf(const std::string& line) {
+  std::vector<std::string> tokens;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    size_t j = i;
+    while (j < line.size() && line[j] != ' ') ++j;
+    if (j > i) tokens.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return tokens;
+}
+
+std::optional<int> hexValue(const std::string& token) {
+  if (token.empty() || token.size() > 3) return std::nullopt;
+  int v = 0;
+  for (char c : token) {
+    const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (d < 0) return std::nullopt;
+    v = v * 16 + d;
+  }
+  return v;
+}
+
+// The reply of a control unit with its last data byte changed: CAN frame lines with headers
+// ("6XX F1 PCI ..."), put together, changed and split again; or one K-line frame, its check byte
+// made anew. Any other text stays as it is.
+std::vector<std::string> withLastDataByteChanged(const std::vector<std::string>& lines) {
+  if (lines.empty()) return lines;
+  const auto head = tokensOf(lines[0]);
+  auto value = [](const std::string& t) { return t.size() == 2 ? hexValue(t) : std::nullopt; };
+  if (head.size() >= 4 && head[0].size() == 3 && head[0][0] == '6' && head[1] == "F1") {
+    const auto source = hexValue(head[0].substr(1));
+    const auto pci = value(head[2]);
+    if (!source || !pci) return lines;
+    Bytes data;
+    size_t length = static_cast<size_t>(*pci);
+    size_t line = 0, at = 3;
+    if (*pci == 0x10) {
+      length = static_cast<size_t>(value(head[3]).value_or(0));
+      at = 4;
+    }
+    for (auto tokens = head; line < lines.size() && data.size() < length;) {
+      for (size_t i = at; i < tokens.size() && data.size() < length; ++i)
+        if (auto b = value(tokens[i])) data.push_back(static_cast<uint8_t>(*b));
+      if (++line < lines.size()) tokens = tokensOf(lines[line]);
+      at = 3;
+    }
+    if (data.size() != length || data.empty()) return lines;
+    data.back() ^= 0x01;
+    return FakeAdapter::canLines(*source, data);
+  }
+  if (lines.size() == 1 && head.size() >= 5 && head[1] == "F1") {
+    const auto format = value(head[0]);
+    const auto source = value(head[2]);
+    if (!format || *format <= 0x80 || !source) return lines;
+    Bytes data;
+    for (size_t i = 3; i + 1 < head.size(); ++i)
+      if (auto b = value(head[i])) data.push_back(static_cast<uint8_t>(*b));
+    data.back() ^= 0x01;
+    return {FakeAdapter::kLineLine(*source, data)};
+  }
+  return lines;
+}
+
 }  // namespace
+
+const char* faultName(FakeFault fault) {
+  switch (fault) {
+    case FakeFault::Close: return "closes";
+    case FakeFault::Silence: return "goes silent";
+    case FakeFault::Cut: return "cuts the answer";
+    case FakeFault::DropFrame: return "drops a frame";
+    case FakeFault::RepeatFrame: return "repeats a frame";
+    case FakeFault::AlterByte: return "alters a byte";
+  }
+  return "?";
+}
 
 FakeReply FakeReply::text(std::vector<std::string> lines) {
   FakeReply r;
@@ -143,6 +220,24 @@ void FakeAdapter::unitAnswers(int unit, const std::string& request, Bytes data) 
 void FakeAdapter::onRequest(std::function<std::optional<FakeReply>(const std::string&)> handler) {
   std::lock_guard guard(mutex_);
   handler_ = std::move(handler);
+}
+
+void FakeAdapter::injectFault(size_t index, FakeFault fault,
+                              std::function<bool(const std::string&)> counted) {
+  std::lock_guard guard(mutex_);
+  fault_ = fault;
+  faultIndex_ = index;
+  faultCounted_ = 0;
+  faultCounts_ = std::move(counted);
+}
+
+std::optional<FakeFault> FakeAdapter::faultFor(const std::string& request) {
+  std::lock_guard guard(mutex_);
+  if (!fault_ || (faultCounts_ && !faultCounts_(request))) return std::nullopt;
+  if (faultCounted_++ != faultIndex_) return std::nullopt;
+  auto fault = fault_;
+  fault_.reset();
+  return fault;
 }
 
 std::vector<std::string> FakeAdapter::received() const {
@@ -404,19 +499,45 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
     lines = {"NO DATA"};
   }
 
-  if (!scripted) {
-    send(client, output(line, lines, true), {});
-    return true;
+  FakeReply reply = scripted ? std::move(*scripted) : FakeReply::text(std::move(lines));
+  const bool hasLines = reply.kind == FakeReply::Kind::Lines || reply.kind == FakeReply::Kind::NoPrompt;
+  if (const auto fault = faultFor(line)) {
+    switch (*fault) {
+      case FakeFault::Close:
+        return false;
+      case FakeFault::Silence:
+        return true;
+      case FakeFault::Cut: {
+        const std::string whole = reply.kind == FakeReply::Kind::Raw
+                                      ? reply.raw
+                                      : output(line, reply.lines, reply.kind == FakeReply::Kind::Lines);
+        send(client, whole.substr(0, whole.size() / 2), {});
+        return true;
+      }
+      case FakeFault::DropFrame:
+      case FakeFault::RepeatFrame:
+        if (hasLines && !reply.lines.empty()) {
+          const auto at = reply.lines.begin() + (reply.lines.size() > 1 ? 1 : 0);
+          if (*fault == FakeFault::DropFrame)
+            reply.lines.erase(at);
+          else
+            reply.lines.insert(at, *at);
+        }
+        break;
+      case FakeFault::AlterByte:
+        if (hasLines) reply.lines = withLastDataByteChanged(reply.lines);
+        break;
+    }
   }
-  switch (scripted->kind) {
+  switch (reply.kind) {
     case FakeReply::Kind::Lines:
-      send(client, output(line, scripted->lines, true), scripted->chunks);
+      send(client, output(line, reply.lines, true), reply.chunks);
       break;
     case FakeReply::Kind::NoPrompt:
-      send(client, output(line, scripted->lines, false), scripted->chunks);
+      send(client, output(line, reply.lines, false), reply.chunks);
       break;
     case FakeReply::Kind::Raw:
-      send(client, scripted->raw, scripted->chunks);
+      send(client, reply.raw, reply.chunks);
       break;
     case FakeReply::Kind::Silent:
       break;

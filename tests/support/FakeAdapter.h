@@ -42,6 +42,18 @@ struct FakeReply {
   FakeReply inChunks(std::vector<size_t> sizes) &&;
 };
 
+// A fault the adapter commits in its answer to one request.
+enum class FakeFault {
+  Close,        // drops the connection instead of answering
+  Silence,      // answers nothing
+  Cut,          // sends the first half of its answer, then nothing more (no prompt)
+  DropFrame,    // leaves out one line of the reply: the first consecutive frame of a reply of
+                // several frames, else its only line
+  RepeatFrame,  // sends that line twice
+  AlterByte,    // changes the last data byte of a control unit's reply (CAN or K-line form)
+};
+const char* faultName(FakeFault fault);
+
 // An adapter of the ELM327 kind on 127.0.0.1 (an ephemeral port), served by a thread of its
 // own. It echoes requests (on after ATZ), ends lines with CR (CR LF after ATL1) and ends every
 // answer with the prompt '>'. Adapter commands answer OK (ATZ/ATI the version, ATRV a voltage);
@@ -66,6 +78,11 @@ class FakeAdapter {
   void unitAnswers(int unit, const std::string& request, Bytes data);
   // Consulted before everything else; nothing means the usual behaviour.
   void onRequest(std::function<std::optional<FakeReply>(const std::string& request)> handler);
+
+  // Commits the fault in the answer to the index-th request (0 first) that `counted` accepts
+  // (every request when it is empty), counted from this call on; one fault at a time.
+  void injectFault(size_t index, FakeFault fault,
+                   std::function<bool(const std::string& request)> counted = {});
 
   // Every request line received, in order, without its line end.
   std::vector<std::string> received() const;
@@ -92,6 +109,8 @@ class FakeAdapter {
   void send(int client, const std::string& bytes, const std::vector<size_t>& chunks);
   std::optional<std::vector<std::string>> unitReply(const std::string& request);
   std::vector<std::string> rawFrame(const std::string& line);
+  // The fault to commit in the answer to this request, if any.
+  std::optional<FakeFault> faultFor(const std::string& request);
 
   int listenFd_ = -1;
   int wakePipe_[2] = {-1, -1};
@@ -109,6 +128,10 @@ class FakeAdapter {
   std::deque<std::string> unsolicited_;
   size_t unsolicitedSent_ = 0;
   size_t unsolicitedQueued_ = 0;
+  std::optional<FakeFault> fault_;
+  size_t faultIndex_ = 0;
+  size_t faultCounted_ = 0;
+  std::function<bool(const std::string&)> faultCounts_;
 
   // Adapter state, touched by the serving thread only.
   bool echo_ = true;
