@@ -311,15 +311,21 @@ class CodingFixture : public ::testing::Test, public LinkFixture {
   }
 
   // A unit of the coding model with the variant (its only one), which the compatibility check
-  // found codable unless told otherwise. The unit joins a copy of the model that this test's
-  // central object holds: the database's own model stays as it was built.
-  void codableUnit(const std::string& model, int address, const CodableECUCodingIndexVariant& v,
-                   bool foundByTheCheck = true) {
+  // found codable.
+  void codableUnit(const std::string& model, int address, const CodableECUCodingIndexVariant& v) {
+    codableUnit(model, address, {&v});
+    mdm->workableModell->addCodableECU(const_cast<CodableECUCodingIndexVariant*>(&v));
+  }
+  // A unit of the coding model with these variants, not yet checked. The unit joins a copy of
+  // the model that this test's central object holds: the database's own model stays as it was
+  // built.
+  void codableUnit(const std::string& model, int address,
+                   const std::vector<const CodableECUCodingIndexVariant*>& variants) {
     auto& unit = units_.emplace_back(std::make_unique<CodableECU>());
     unit->ecuID = address;
-    unit->name = v.name;
-    auto* variant = const_cast<CodableECUCodingIndexVariant*>(&v);
-    unit->possibleCodingIndexVariants.push_back(variant);
+    unit->name = variants.front()->name;
+    for (const auto* v : variants)
+      unit->possibleCodingIndexVariants.push_back(const_cast<CodableECUCodingIndexVariant*>(v));
     CodableFahrzeugModell*& held = mdm->allPossibleECUCodings.at(model);
     auto own = std::find_if(models_.begin(), models_.end(), [&](const auto& m) { return m.get() == held; });
     if (own == models_.end()) {
@@ -327,7 +333,6 @@ class CodingFixture : public ::testing::Test, public LinkFixture {
       held = models_.back().get();
     }
     held->codableECUsForFahrzeug.push_back(unit.get());
-    if (foundByTheCheck) mdm->workableModell->addCodableECU(variant);
   }
 
   std::string log() const { return platform.console.text(); }

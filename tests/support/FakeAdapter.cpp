@@ -127,6 +127,7 @@ const char* faultName(FakeFault fault) {
     case FakeFault::Close: return "closes";
     case FakeFault::Silence: return "goes silent";
     case FakeFault::Cut: return "cuts the answer";
+    case FakeFault::NoPrompt: return "leaves out the prompt";
     case FakeFault::DropFrame: return "drops a frame";
     case FakeFault::RepeatFrame: return "repeats a frame";
     case FakeFault::AlterByte: return "alters a byte";
@@ -514,6 +515,9 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
         send(client, whole.substr(0, whole.size() / 2), {});
         return true;
       }
+      case FakeFault::NoPrompt:
+        if (reply.kind == FakeReply::Kind::Lines) reply.kind = FakeReply::Kind::NoPrompt;
+        break;
       case FakeFault::DropFrame:
       case FakeFault::RepeatFrame:
         if (hasLines && !reply.lines.empty()) {

@@ -47,6 +47,7 @@ enum class FakeFault {
   Close,        // drops the connection instead of answering
   Silence,      // answers nothing
   Cut,          // sends the first half of its answer, then nothing more (no prompt)
+  NoPrompt,     // sends its whole answer but not the prompt
   DropFrame,    // leaves out one line of the reply: the first consecutive frame of a reply of
                 // several frames, else its only line
   RepeatFrame,  // sends that line twice
