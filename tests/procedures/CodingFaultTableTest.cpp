@@ -45,7 +45,8 @@ struct Expect {
 };
 // C coded, X not compatible, B no backup, W not written, decided by the coding procedures;
 // c, x, b, w the same where the link decides.
-constexpr Expect C{Reached::Coded}, X{Reached::NotCompatible}, B{Reached::NoBackup}, W{Reached::NotWritten};
+constexpr Expect C{Reached::Coded}, X{Reached::NotCompatible}, B{Reached::NoBackup},
+    W{Reached::NotWritten};
 constexpr Expect c{Reached::Coded, true}, x{Reached::NotCompatible, true}, b{Reached::NoBackup, true},
     w{Reached::NotWritten, true};
 // Not run: a byte changed inside a well-formed answer to a line of the read-out is the unit's
@@ -75,11 +76,11 @@ const Row kRows[] = {
     {"read-out", "1A 80",          b,    c,     b,   b,     C,   C,     B},
     {"read-out", "1A 80",          b,    c,     b,   b,     C,   C,     B},
     {"read-out", "22 30 00",       B,    B,     B,   b,     B,   B,     o},
-    {"read-out", "22 30 01",       B,    B,     B,   w,     B,   C,     o},
-    {"write",    "1A 9B",          W,    W,     W,   w,     C,   C,     C},
+    {"read-out", "22 30 01",       B,    B,     B,   w,     B,   c,     o},
+    {"write",    "1A 9B",          W,    W,     W,   w,     c,   c,     C},
     {"write",    "10 0D 2E 30 00", w,    c,     c,   c,     c,   c,     c},
     {"write",    "22 30 00",       w,    c,     w,   c,     C,   C,     C},
-    {"write",    "11 01",          C,    C,     C,   C,     C,   C,     C},  // its answer is not examined
+    {"write",    "11 01",          C,    C,     C,   C,     C,   C,     C},  // answer not examined
 };
 
 const FakeFault kFaults[] = {FakeFault::Close,    FakeFault::Silence,   FakeFault::Cut,
@@ -164,8 +165,10 @@ class CodingFaultTable : public test::CodingFixture {
     RecordingSink checkSink;
     CodingECUV::fillCurrentSessionWithCodingIndexVariantForECU(check, checkSink, false);
     const bool compatible = check.isValid;
-    if (compatible)
-      mdm->workableModell->addCodableECU(const_cast<CodableECUCodingIndexVariant*>(check.currentECUVariant));
+    if (compatible) {
+      mdm->workableModell->addCodableECU(
+          const_cast<CodableECUCodingIndexVariant*>(check.currentECUVariant));
+    }
 
     // The read-out with backup.
     CodingSessionInformation s(context);

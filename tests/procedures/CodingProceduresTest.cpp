@@ -53,10 +53,11 @@ TEST_F(CodingProceduresTest, CodingIndexReadsTakeOnlyPositiveAnswers) {
   test::FakeAdapter kLine;
   mdm->workableModell->communicationProtocolToUse = kProtocolKLine;
   connect(test::fastTiming(), kLine.endpoint());
-  auto lost = [](std::string line, size_t token) { return line.erase(3 * token, 3); };
-  kLine.reply("1A 80", test::FakeReply::text({lost(
-                           test::FakeAdapter::kLineLine(kKOMBI, {0x5A, 0x80, 1, 2, 3, 4, 5, 6, 7, 0x09, 0x11}), 6)}));
-  kLine.reply("1A 9B", test::FakeReply::text({lost(test::FakeAdapter::kLineLine(kKOMBI, {0x5A, 0x9B, 0x07, 0x33}), 5)}));
+  auto lost = [](const Bytes& data, size_t token) {
+    return test::FakeReply::text({test::FakeAdapter::kLineLine(kKOMBI, data).erase(3 * token, 3)});
+  };
+  kLine.reply("1A 80", lost({0x5A, 0x80, 1, 2, 3, 4, 5, 6, 7, 0x09, 0x11}, 6));
+  kLine.reply("1A 9B", lost({0x5A, 0x9B, 0x07, 0x33}, 5));
   EXPECT_FALSE(CodingECUV::getCIFromIdentifyDS3Message(kKOMBI));
   EXPECT_FALSE(CodingECUV::getCIFromReadCIMessage(kKOMBI));
 }
@@ -290,8 +291,8 @@ TEST_F(CodingProceduresTest, ReadOutOfALineThatLostOrGainedBytesBacksUpAndWrites
 
     // The user picks a value and writes, over CAN.
     mdm->workableModell->communicationProtocolToUse = kProtocolCAN;
-    CodingECUV::applyCodingPossibilityToSessionWithCodingValue(s, *v.possibleECUCodings[0],
-                                                               v.possibleECUCodings[0]->possibleCodingValues[3]);
+    const CodingPossibilityForECU& p = *v.possibleECUCodings[0];
+    CodingECUV::applyCodingPossibilityToSessionWithCodingValue(s, p, p.possibleCodingValues[3]);
     s.linesToWrite = {0};
     adapter.clearReceived();
     CodingECUV::writeSessionToCarAndUpdateProgressBar(s, sink);

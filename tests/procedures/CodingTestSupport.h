@@ -327,7 +327,8 @@ class CodingFixture : public ::testing::Test, public LinkFixture {
     for (const auto* v : variants)
       unit->possibleCodingIndexVariants.push_back(const_cast<CodableECUCodingIndexVariant*>(v));
     CodableFahrzeugModell*& held = mdm->allPossibleECUCodings.at(model);
-    auto own = std::find_if(models_.begin(), models_.end(), [&](const auto& m) { return m.get() == held; });
+    auto own = std::find_if(models_.begin(), models_.end(),
+                            [&](const auto& m) { return m.get() == held; });
     if (own == models_.end()) {
       models_.push_back(std::make_unique<CodableFahrzeugModell>(*held));
       held = models_.back().get();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/AnswerText.h"
 #include "link/InterBT.h"
 
 namespace torvex::test {
@@ -30,17 +31,22 @@ std::string upperNoBlanks(const std::string& s) {
   return out;
 }
 
-bool parseHexBytes(const std::string& text, Bytes* out, int* suffix) {
-  out->clear();
-  size_t i = 0;
+std::vector<std::string> tokensOf(const std::string& line) {
   std::vector<std::string> tokens;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
     size_t j = i;
-    while (j < text.size() && text[j] != ' ') ++j;
-    if (j > i) tokens.push_back(text.substr(i, j - i));
+    while (j < line.size() && line[j] != ' ') ++j;
+    if (j > i) tokens.push_back(line.substr(i, j - i));
     i = j;
   }
+  return tokens;
+}
+
+bool parseHexBytes(const std::string& text, Bytes* out, int* suffix) {
+  out->clear();
+  std::vector<std::string> tokens = tokensOf(text);
   if (suffix) {
     *suffix = -1;
     if (!tokens.empty() && tokens.back().size() == 1) {
@@ -55,51 +61,26 @@ bool parseHexBytes(const std::string& text, Bytes* out, int* suffix) {
   return !out->empty();
 }
 
-std::vector<std::string> tokensOf(const std::string& line) {
-  std::vector<std::string> tokens;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && line[i] == ' ') ++i;
-    size_t j = i;
-    while (j < line.size() && line[j] != ' ') ++j;
-    if (j > i) tokens.push_back(line.substr(i, j - i));
-    i = j;
-  }
-  return tokens;
-}
-
-std::optional<int> hexValue(const std::string& token) {
-  if (token.empty() || token.size() > 3) return std::nullopt;
-  int v = 0;
-  for (char c : token) {
-    const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-    if (d < 0) return std::nullopt;
-    v = v * 16 + d;
-  }
-  return v;
-}
-
 // The reply of a control unit with its last data byte changed: CAN frame lines with headers
 // ("6XX F1 PCI ..."), put together, changed and split again; or one K-line frame, its check byte
 // made anew. Any other text stays as it is.
 std::vector<std::string> withLastDataByteChanged(const std::vector<std::string>& lines) {
   if (lines.empty()) return lines;
   const auto head = tokensOf(lines[0]);
-  auto value = [](const std::string& t) { return t.size() == 2 ? hexValue(t) : std::nullopt; };
   if (head.size() >= 4 && head[0].size() == 3 && head[0][0] == '6' && head[1] == "F1") {
-    const auto source = hexValue(head[0].substr(1));
-    const auto pci = value(head[2]);
+    const auto source = hexPairValue(std::string_view(head[0]).substr(1));
+    const auto pci = hexPairValue(head[2]);
     if (!source || !pci) return lines;
     Bytes data;
     size_t length = static_cast<size_t>(*pci);
     size_t line = 0, at = 3;
     if (*pci == 0x10) {
-      length = static_cast<size_t>(value(head[3]).value_or(0));
+      length = static_cast<size_t>(hexPairValue(head[3]).value_or(0));
       at = 4;
     }
     for (auto tokens = head; line < lines.size() && data.size() < length;) {
       for (size_t i = at; i < tokens.size() && data.size() < length; ++i)
-        if (auto b = value(tokens[i])) data.push_back(static_cast<uint8_t>(*b));
+        if (auto b = hexPairValue(tokens[i])) data.push_back(*b);
       if (++line < lines.size()) tokens = tokensOf(lines[line]);
       at = 3;
     }
@@ -108,12 +89,13 @@ std::vector<std::string> withLastDataByteChanged(const std::vector<std::string>&
     return FakeAdapter::canLines(*source, data);
   }
   if (lines.size() == 1 && head.size() >= 5 && head[1] == "F1") {
-    const auto format = value(head[0]);
-    const auto source = value(head[2]);
+    const auto format = hexPairValue(head[0]);
+    const auto source = hexPairValue(head[2]);
     if (!format || *format <= 0x80 || !source) return lines;
     Bytes data;
     for (size_t i = 3; i + 1 < head.size(); ++i)
-      if (auto b = value(head[i])) data.push_back(static_cast<uint8_t>(*b));
+      if (auto b = hexPairValue(head[i])) data.push_back(*b);
+    if (data.empty()) return lines;
     data.back() ^= 0x01;
     return {FakeAdapter::kLineLine(*source, data)};
   }
