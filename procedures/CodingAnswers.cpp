@@ -1,7 +1,5 @@
 #include "procedures/CodingAnswers.h"
 
-#include <algorithm>
-
 #include "core/AnswerText.h"
 
 namespace torvex::coding_answers {
@@ -9,7 +7,6 @@ namespace torvex::coding_answers {
 namespace {
 
 bool isTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 
 }  // namespace
 
@@ -38,14 +35,14 @@ bool isResponsePending(const std::vector<std::string_view>& tokens) {
   return tokens.size() >= 6 && tokens[3] == "7F" && tokens[5] == "78";
 }
 
-size_t headerAndDataTokens(const std::vector<std::string_view>& tokens) {
-  if (tokens.empty()) return 0;
-  const size_t withoutCheckByte = tokens.size() - 1;
-  if (isHexPair(tokens[0])) {
-    const uint8_t format = hexPairValue(tokens[0]);
-    if (format > 0x80 && format < 0xFF) return std::min<size_t>(withoutCheckByte, 3 + (format - 0x80));
-  }
-  return withoutCheckByte;
+bool holdsItsStatedBytes(const std::vector<std::string_view>& tokens) {
+  constexpr size_t kHeaderTokens = 3;  // format byte, tester, unit
+  if (tokens.size() < kHeaderTokens + 1 || !isHexPair(tokens[0])) return false;
+  const size_t held = tokens.size() - kHeaderTokens - 1;  // without the check byte
+  const uint8_t format = hexPairValue(tokens[0]);
+  if (format <= 0x80) return false;
+  if (format == 0xFF) return held >= 0x7F;  // the link's format byte for the longest replies
+  return held == static_cast<size_t>(format - 0x80);
 }
 
 std::optional<std::string> replyLine(const CommAnswer& answer) {

@@ -27,10 +27,11 @@ uint8_t hexPairValue(std::string_view token);
 // Whether the reply tokens are "response pending" (7F, the service, 78).
 bool isResponsePending(const std::vector<std::string_view>& tokens);
 
-// The number of leading reply tokens that are header and data: the format byte's length (0x80
-// plus the number of data bytes) when it gives one, else every token but the last (the check
-// byte), never more than there are.
-size_t headerAndDataTokens(const std::vector<std::string_view>& tokens);
+// Whether the reply tokens hold exactly the bytes their format byte states: the format byte
+// (0x80 plus the number of bytes after the header), F1, the unit's address, that many bytes, and
+// the check byte. A reply of 127 bytes or more carries the format byte FF. A reply that holds
+// more or fewer bytes lost or gained some on the way and is no reply to read.
+bool holdsItsStatedBytes(const std::vector<std::string_view>& tokens);
 
 // The reply line a coding request is answered with: the first non-empty line after the echo
 // that is not a "response pending" line, trimmed. Nothing when there is none.

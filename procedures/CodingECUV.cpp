@@ -124,9 +124,11 @@ std::optional<ResultFromByteExtraction> CodingECUV::getCIFromReadCIMessage(
   if (!answer) return std::nullopt;
   const auto line = coding_answers::replyLine(*answer);
   if (!line) return std::nullopt;
-  // The hex pair after the first "5A 9B", inside the answer's data (not its check byte).
+  // The hex pair after the first "5A 9B", inside the answer's data (not its check byte), of an
+  // answer that holds the bytes its format byte states.
   const auto tokens = coding_answers::splitAtBlanks(*line);
-  const size_t end = coding_answers::headerAndDataTokens(tokens);
+  if (!coding_answers::holdsItsStatedBytes(tokens)) return std::nullopt;
+  const size_t end = tokens.size() - 1;
   for (size_t i = 0; i + 2 < end; ++i)
     if (tokens[i] == "5A" && tokens[i + 1] == "9B")
       return coding_answers::isHexPair(tokens[i + 2])
@@ -147,9 +149,10 @@ std::optional<ResultFromByteExtraction> CodingECUV::getCIFromIdentifyDS3Message(
   const auto line = coding_answers::replyLine(*answer);
   if (!line) return std::nullopt;
   const auto tokens = coding_answers::splitAtBlanks(*line);
-  // Only the positive identification answer (5A 80) carries the coding index, in byte 12.
-  if (coding_answers::headerAndDataTokens(tokens) <= 12 || tokens[3] != "5A" || tokens[4] != "80" ||
-      !coding_answers::isHexPair(tokens[12]))
+  // Only the positive identification answer (5A 80) that holds the bytes its format byte
+  // states carries the coding index, in byte 12.
+  if (!coding_answers::holdsItsStatedBytes(tokens) || tokens.size() - 1 <= 12 || tokens[3] != "5A" ||
+      tokens[4] != "80" || !coding_answers::isHexPair(tokens[12]))
     return std::nullopt;
   return ResultFromByteExtraction(coding_answers::hexPairValue(tokens[12]));
 }

@@ -88,6 +88,14 @@ void CodingSessionInformation::addNetDataLine(const std::optional<CommAnswer>& a
       return;
     }
   }
+  // An answer that holds more or fewer bytes than its format byte states lost or gained some on
+  // the way (a frame lost or repeated): its line is refused, and the session is not good enough
+  // to be written whichever line it was.
+  if (!coding_answers::holdsItsStatedBytes(tokens)) {
+    isValid = false;
+    log(entry("<-CODING-NEW-LINE-BYTE-COUNT-NOT-AS-FORMAT-BYTE->", text));
+    return;
+  }
   // Only the positive answer (62) for the line asked for is a coding line.
   if (tokens[3] != "62" || coding_answers::hexPairValue(tokens[4]) != lineNumber1 ||
       coding_answers::hexPairValue(tokens[5]) != lineNumber2) {

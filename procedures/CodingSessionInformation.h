@@ -41,7 +41,8 @@ class CodingSessionInformation {
 
   // Parses the answer to a read of line (lineNumber1, lineNumber2) and appends the line; a
   // missing, malformed or negative answer, or one for another line, appends nothing and makes
-  // the session invalid when the line is essential.
+  // the session invalid when the line is essential. An answer whose byte count differs from its
+  // format byte appends nothing and makes the session invalid for any line.
   void addNetDataLine(const std::optional<CommAnswer>& answer, uint8_t lineNumber1,
                       uint8_t lineNumber2);
 

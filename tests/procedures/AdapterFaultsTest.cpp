@@ -557,9 +557,7 @@ std::string rowName(const FaultRow& row) {
   const char* run = row.run == RunKind::ConnectionTest ? "ConnectionTest"
                     : row.run == RunKind::Diagnosis    ? "Diagnosis"
                                                        : "LiveValues";
-  std::string fault = test::faultName(row.fault);
-  fault[0] = static_cast<char>(fault[0] - 'a' + 'A');
-  return std::string(run) + "_" + fault;
+  return std::string(run) + "_" + test::faultName(row.fault);
 }
 void PrintTo(const FaultRow& row, std::ostream* os) { *os << rowName(row); }
 

@@ -14,60 +14,7 @@ using test::RecordingSink;
 constexpr int kIHKA = 0x78;
 constexpr int kKOMBI = 0x60;
 
-class CodingProceduresTest : public test::CodingFixture {
- protected:
-  // A variant of our own: name, coding index, line ids, and parameters (line id, position,
-  // mask), each with the values 0 to 3. The records live as long as the test.
-  const CodableECUCodingIndexVariant& ownVariant(
-      const std::string& name, int codingIndex, const std::vector<std::string>& lines,
-      const std::vector<std::tuple<std::string, int, int>>& parameters) {
-    auto& v = variants_.emplace_back(std::make_unique<CodableECUCodingIndexVariant>());
-    v->name = name;
-    v->codingIndex = static_cast<uint8_t>(codingIndex);
-    for (const auto& l : lines) v->lineNumbers.push_back(l);
-    for (const auto& [line, position, mask] : parameters) {
-      auto& p = possibilities_.emplace_back(
-          std::make_unique<CodingPossibilityForECU>(*v, line, position, mask, "p", "d"));
-      for (int value = 0; value < 4; ++value) p->addCodingValue("v" + std::to_string(value), value);
-      v->possibleECUCodings.push_back(p.get());
-    }
-    return *v;
-  }
-
-  CodingSessionInformation ownSession(const CodableECUCodingIndexVariant& v, int address,
-                                      std::vector<Bytes> lines) {
-    CodingSessionInformation s;
-    s.currentECUName = v.name;
-    s.currentECUIDtoBeUsedForCoding = address;
-    s.currentECUVariant = &v;
-    s.netData = std::move(lines);
-    return s;
-  }
-
-  // A unit of the coding model with the variant (its only one), which the compatibility check
-  // found codable. The unit joins a copy of the model that this test's central object holds:
-  // the database's own model stays as it was built.
-  void codableUnit(const std::string& model, int address, const CodableECUCodingIndexVariant& v) {
-    auto& unit = units_.emplace_back(std::make_unique<CodableECU>());
-    unit->ecuID = address;
-    unit->name = v.name;
-    auto* variant = const_cast<CodableECUCodingIndexVariant*>(&v);
-    unit->possibleCodingIndexVariants.push_back(variant);
-    CodableFahrzeugModell*& held = mdm->allPossibleECUCodings.at(model);
-    auto own = std::find_if(models_.begin(), models_.end(), [&](const auto& m) { return m.get() == held; });
-    if (own == models_.end()) {
-      models_.push_back(std::make_unique<CodableFahrzeugModell>(*held));
-      held = models_.back().get();
-    }
-    held->codableECUsForFahrzeug.push_back(unit.get());
-    mdm->workableModell->addCodableECU(variant);
-  }
-
-  std::vector<std::unique_ptr<CodableECUCodingIndexVariant>> variants_;
-  std::vector<std::unique_ptr<CodingPossibilityForECU>> possibilities_;
-  std::vector<std::unique_ptr<CodableECU>> units_;
-  std::vector<std::unique_ptr<CodableFahrzeugModell>> models_;
-};
+class CodingProceduresTest : public test::CodingFixture {};
 
 // ---------------------------------------------------------------- coding index and fill
 
@@ -100,6 +47,19 @@ TEST_F(CodingProceduresTest, CodingIndexReadsTakeOnlyPositiveAnswers) {
       EXPECT_EQ(r->theValue, *c.codingIndex);
     }
   }
+
+  // Over the K-line an answer that lost a byte before the coding index gives none, not the byte
+  // after the index.
+  test::FakeAdapter kLine;
+  mdm->workableModell->communicationProtocolToUse = kProtocolKLine;
+  connect(test::fastTiming(), kLine.endpoint());
+  auto lost = [](const Bytes& data, size_t token) {
+    return test::FakeReply::text({test::FakeAdapter::kLineLine(kKOMBI, data).erase(3 * token, 3)});
+  };
+  kLine.reply("1A 80", lost({0x5A, 0x80, 1, 2, 3, 4, 5, 6, 7, 0x09, 0x11}, 6));
+  kLine.reply("1A 9B", lost({0x5A, 0x9B, 0x07, 0x33}, 5));
+  EXPECT_FALSE(CodingECUV::getCIFromIdentifyDS3Message(kKOMBI));
+  EXPECT_FALSE(CodingECUV::getCIFromReadCIMessage(kKOMBI));
 }
 
 TEST_F(CodingProceduresTest, FillFindsTheVariantOrInvalidatesTheSession) {
@@ -268,6 +228,79 @@ TEST_F(CodingProceduresTest, ReadOutRefusals) {
     EXPECT_TRUE(logged("<CODING-BACKUP-INCOMPLETE> line 30 01 was not read"));
   }
   EXPECT_TRUE(documentNames().empty());
+}
+
+// A line whose answer lost or gained bytes on the way is no line of the unit: over CAN the
+// adapter drops or repeats a consecutive frame of the answer, over the K-line a byte of the
+// answer is lost or comes twice. The read-out reports no backup and writes none, the session
+// stays invalid, and a write of it sends nothing to the unit.
+TEST_F(CodingProceduresTest, ReadOutOfALineThatLostOrGainedBytesBacksUpAndWritesNothing) {
+  constexpr int kUnit = 0x33;
+  const Bytes long0{0x30, 0x00, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};  // answered in three CAN frames
+  const Bytes short1{0x30, 0x01, 0x11, 0x22};
+  const Bytes ident{0x5A, 0x80, 1, 2, 3, 4, 5, 6, 7, 0x01, 0x11};
+  // The K-line answer to the read of 30 00 with a data byte lost (-1) or twice (+1), the format
+  // byte and check byte as the unit sent them.
+  auto kLineAnswer = [&](int change) {
+    Bytes reply{0x62};
+    reply.insert(reply.end(), long0.begin(), long0.end());
+    std::string line = test::FakeAdapter::kLineLine(kUnit, reply);
+    const size_t at = 3 * (3 + 6);
+    return change < 0 ? line.erase(at, 3) : line.insert(at, line.substr(at, 3));
+  };
+  struct Case {
+    const char* what;
+    std::optional<test::FakeFault> fault;  // over CAN
+    int kLineChange;                       // over the K-line
+  };
+  const Case cases[] = {
+      {"CAN: a consecutive frame lost", test::FakeFault::DropFrame, 0},
+      {"CAN: a consecutive frame repeated", test::FakeFault::RepeatFrame, 0},
+      {"K-line: a byte lost", std::nullopt, -1},
+      {"K-line: a byte repeated", std::nullopt, +1},
+  };
+  chooseVehicle("E89");
+  ownAdapter();
+  const auto& v = ownVariant("SZM", 1, {"30 00", "30 01"}, {{"30 00", 2, 0x03}});
+  codableUnit("E89", kUnit, v);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mdm->workableModell->communicationProtocolToUse = c.fault ? kProtocolCAN : kProtocolKLine;
+    test::FakeAdapter adapter;  // one of its own for each case
+    connect(test::fastTiming(), adapter.endpoint());
+    platform.console.clear();
+    FakeCodingUnit unit(adapter, kUnit, 1);  // over CAN
+    unit.setLine(long0);
+    unit.setLine(short1);
+    if (c.fault) {
+      adapter.injectFault(0, *c.fault, [](const std::string& r) { return r == "22 30 00"; });
+    } else {
+      adapter.unitAnswers(kUnit, "1A 80", ident);
+      adapter.unitAnswers(kUnit, "22 30 01", Bytes{0x62, 0x30, 0x01, 0x11, 0x22});
+      adapter.reply("22 30 00", test::FakeReply::text({kLineAnswer(c.kLineChange)}));
+    }
+    CodingSessionInformation s = ownSession(v, kUnit, {});
+    RecordingSink sink;
+    CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink);
+    EXPECT_FALSE(s.isValid);
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupFailedOwnAdapter});
+    EXPECT_TRUE(documentNames().empty());
+    if (!c.fault) {
+      EXPECT_TRUE(logged("<-CODING-NEW-LINE-BYTE-COUNT-NOT-AS-FORMAT-BYTE->")) << log();
+    }
+
+    // The user picks a value and writes, over CAN.
+    mdm->workableModell->communicationProtocolToUse = kProtocolCAN;
+    const CodingPossibilityForECU& p = *v.possibleECUCodings[0];
+    CodingECUV::applyCodingPossibilityToSessionWithCodingValue(s, p, p.possibleCodingValues[3]);
+    s.linesToWrite = {0};
+    adapter.clearReceived();
+    CodingECUV::writeSessionToCarAndUpdateProgressBar(s, sink);
+    EXPECT_EQ(sink.outcomes(), (std::vector<int>{kMsgBackupFailedOwnAdapter, kMsgCodingWriteFailed}));
+    EXPECT_TRUE(adapter.received().empty());
+    EXPECT_EQ(unit.writes(), 0);
+    EXPECT_EQ(unit.line(0x30, 0x00), long0);
+  }
 }
 
 // "Backup done" comes only once the file is on the disk; a folder that does not take the file

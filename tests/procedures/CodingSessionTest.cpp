@@ -32,9 +32,14 @@ TEST_F(CodingSessionTest, ReadAnswersBecomeLinesOrFailByEssentialLine) {
     std::string text;           // the reply after the echo line; "-" for no answer at all
     std::optional<Bytes> line;  // the line appended, nothing for none
     const char* logEntry;
+    bool invalidForAnyLine = false;
   };
-  auto reply = [](const Bytes& id, const std::string& data) {
-    return "86 F1 60 62 " + CodingPossibilityForECU::createLineNumberStrFromByteArray(id) + " " + data;
+  // A positive answer with the id and the data bytes (the last one the check byte), its format
+  // byte stating `more` bytes more than it holds.
+  auto reply = [](const Bytes& id, const std::string& data, int more = 0) {
+    const int held = 3 + static_cast<int>(std::count(data.begin(), data.end(), ' '));
+    return hexByteText(static_cast<uint8_t>(0x80 + held + more)) + " F1 60 62 " +
+           CodingPossibilityForECU::createLineNumberStrFromByteArray(id) + " " + data;
   };
   for (const Bytes& id : {essential, spare}) {
     const bool isEssential = id == essential;
@@ -50,6 +55,13 @@ TEST_F(CodingSessionTest, ReadAnswersBecomeLinesOrFailByEssentialLine) {
         {"a token that is no hex", reply(id, "05 ZZ 3C FF"), std::nullopt, "<-CODING-NEW-LINE-NOT-HEX->"},
         {"the answer of another line", "86 F1 60 62 31 99 05 1A 3C FF", std::nullopt,
          "<-CODING-NEW-LINE-NOT-THE-REQUESTED-LINE->"},
+        // A frame lost or repeated on the way: the bytes held differ from the format byte.
+        {"a byte fewer than the format byte states", reply(id, "05 1A 3C FF", 1), std::nullopt,
+         "<-CODING-NEW-LINE-BYTE-COUNT-NOT-AS-FORMAT-BYTE->", true},
+        {"six bytes more than the format byte states", reply(id, "05 1A 3C 05 1A 3C 01 FF", -6),
+         std::nullopt, "<-CODING-NEW-LINE-BYTE-COUNT-NOT-AS-FORMAT-BYTE->", true},
+        {"a format byte that states no count", "80 F1 60 62 " + idText(id) + " 05 FF", std::nullopt,
+         "<-CODING-NEW-LINE-BYTE-COUNT-NOT-AS-FORMAT-BYTE->", true},
         {"positive answer of another service", "86 F1 60 6E " + idText(id) + " 05 1A 3C FF",
          std::nullopt, "<-CODING-NEW-LINE-NOT-THE-REQUESTED-LINE->"},
         {"response pending, then the answer", "83 F1 60 7F 22 78 FF#" + reply(id, "07 08 FF"),
@@ -68,7 +80,7 @@ TEST_F(CodingSessionTest, ReadAnswersBecomeLinesOrFailByEssentialLine) {
         EXPECT_TRUE(s.isValid);
       } else {
         EXPECT_TRUE(s.netData.empty());
-        EXPECT_EQ(s.isValid, !isEssential);
+        EXPECT_EQ(s.isValid, !isEssential && !c.invalidForAnyLine);
         EXPECT_TRUE(logged(c.logEntry)) << log();
       }
     }

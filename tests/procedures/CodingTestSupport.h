@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/AdapterInfo.h"
@@ -234,9 +235,11 @@ class CodingFixture : public ::testing::Test, public LinkFixture {
     mdm->workableModell->communicationProtocolToUse = protocol;
   }
 
-  // The adapter's network is one of the system's own, and the connection test found it so.
+  // The adapter's network is one of the system's own, and the connection test (this one and
+  // the next) found it so.
   void ownAdapter() {
     platform.wifi.network = WifiNetwork{"OBD", "02:54:56:0A:0B:0C"};
+    hooks->adapterClass = kAdapterClassOwnOld;
     mdm->connectedAdapterClass = kAdapterClassOwnOld;
   }
 
@@ -279,6 +282,60 @@ class CodingFixture : public ::testing::Test, public LinkFixture {
     return s;
   }
 
+  // A variant of our own: name, coding index, line ids, and parameters (line id, position,
+  // mask), each with the values 0 to 3. The records live as long as the test.
+  const CodableECUCodingIndexVariant& ownVariant(
+      const std::string& name, int codingIndex, const std::vector<std::string>& lines,
+      const std::vector<std::tuple<std::string, int, int>>& parameters) {
+    auto& v = variants_.emplace_back(std::make_unique<CodableECUCodingIndexVariant>());
+    v->name = name;
+    v->codingIndex = static_cast<uint8_t>(codingIndex);
+    for (const auto& l : lines) v->lineNumbers.push_back(l);
+    for (const auto& [line, position, mask] : parameters) {
+      auto& p = possibilities_.emplace_back(
+          std::make_unique<CodingPossibilityForECU>(*v, line, position, mask, "p", "d"));
+      for (int value = 0; value < 4; ++value) p->addCodingValue("v" + std::to_string(value), value);
+      v->possibleECUCodings.push_back(p.get());
+    }
+    return *v;
+  }
+
+  CodingSessionInformation ownSession(const CodableECUCodingIndexVariant& v, int address,
+                                      std::vector<Bytes> lines) {
+    CodingSessionInformation s;
+    s.currentECUName = v.name;
+    s.currentECUIDtoBeUsedForCoding = address;
+    s.currentECUVariant = &v;
+    s.netData = std::move(lines);
+    return s;
+  }
+
+  // A unit of the coding model with the variant (its only one), which the compatibility check
+  // found codable.
+  void codableUnit(const std::string& model, int address, const CodableECUCodingIndexVariant& v) {
+    codableUnit(model, address, {&v});
+    mdm->workableModell->addCodableECU(const_cast<CodableECUCodingIndexVariant*>(&v));
+  }
+  // A unit of the coding model with these variants, not yet checked. The unit joins a copy of
+  // the model that this test's central object holds: the database's own model stays as it was
+  // built.
+  void codableUnit(const std::string& model, int address,
+                   const std::vector<const CodableECUCodingIndexVariant*>& variants) {
+    auto& unit = units_.emplace_back(std::make_unique<CodableECU>());
+    unit->ecuID = address;
+    unit->name = variants.front()->name;
+    for (const auto* v : variants)
+      unit->possibleCodingIndexVariants.push_back(const_cast<CodableECUCodingIndexVariant*>(v));
+    CodableFahrzeugModell*& held = mdm->allPossibleECUCodings.at(model);
+    auto own = std::find_if(models_.begin(), models_.end(),
+                            [&](const auto& m) { return m.get() == held; });
+    if (own == models_.end()) {
+      models_.push_back(std::make_unique<CodableFahrzeugModell>(*held));
+      held = models_.back().get();
+    }
+    held->codableECUsForFahrzeug.push_back(unit.get());
+  }
+
   std::string log() const { return platform.console.text(); }
   bool logged(const std::string& entry) const { return log().find(entry) != std::string::npos; }
   std::filesystem::path documents() const { return platform.root / "Documents"; }
@@ -292,6 +349,13 @@ class CodingFixture : public ::testing::Test, public LinkFixture {
   void writeDocument(const std::string& name, const std::string& text) {
     std::ofstream(documents() / name, std::ios::binary) << text;
   }
+
+ protected:
+  // The records made by ownVariant and codableUnit.
+  std::vector<std::unique_ptr<CodableECUCodingIndexVariant>> variants_;
+  std::vector<std::unique_ptr<CodingPossibilityForECU>> possibilities_;
+  std::vector<std::unique_ptr<CodableECU>> units_;
+  std::vector<std::unique_ptr<CodableFahrzeugModell>> models_;
 };
 
 // An answer as the link hands it over: the echo line, then the reply.

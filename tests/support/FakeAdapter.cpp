@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/AnswerText.h"
 #include "link/InterBT.h"
 
 namespace torvex::test {
@@ -30,17 +31,22 @@ std::string upperNoBlanks(const std::string& s) {
   return out;
 }
 
-bool parseHexBytes(const std::string& text, Bytes* out, int* suffix) {
-  out->clear();
-  size_t i = 0;
+std::vector<std::string> tokensOf(const std::string& line) {
   std::vector<std::string> tokens;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
     size_t j = i;
-    while (j < text.size() && text[j] != ' ') ++j;
-    if (j > i) tokens.push_back(text.substr(i, j - i));
+    while (j < line.size() && line[j] != ' ') ++j;
+    if (j > i) tokens.push_back(line.substr(i, j - i));
     i = j;
   }
+  return tokens;
+}
+
+bool parseHexBytes(const std::string& text, Bytes* out, int* suffix) {
+  out->clear();
+  std::vector<std::string> tokens = tokensOf(text);
   if (suffix) {
     *suffix = -1;
     if (!tokens.empty() && tokens.back().size() == 1) {
@@ -55,7 +61,64 @@ bool parseHexBytes(const std::string& text, Bytes* out, int* suffix) {
   return !out->empty();
 }
 
+// The reply of a control unit with its last data byte changed: CAN frame lines with headers
+// ("6XX F1 PCI ..."), put together, changed and split again; or one K-line frame, its check byte
+// made anew. Any other text stays as it is.
+std::vector<std::string> withLastDataByteChanged(const std::vector<std::string>& lines) {
+  if (lines.empty()) return lines;
+  const auto head = tokensOf(lines[0]);
+  if (head.size() >= 4 && head[0].size() == 3 && head[0][0] == '6' && head[1] == "F1") {
+    const auto source = hexPairValue(std::string_view(head[0]).substr(1));
+    const auto pci = hexPairValue(head[2]);
+    if (!source || !pci) return lines;
+    Bytes data;
+    size_t length = static_cast<size_t>(*pci);
+    size_t line = 0, at = 3;
+    if (*pci == 0x10) {
+      length = static_cast<size_t>(hexPairValue(head[3]).value_or(0));
+      at = 4;
+    }
+    for (auto tokens = head; line < lines.size() && data.size() < length;) {
+      for (size_t i = at; i < tokens.size() && data.size() < length; ++i)
+        if (auto b = hexPairValue(tokens[i])) data.push_back(*b);
+      if (++line < lines.size()) tokens = tokensOf(lines[line]);
+      at = 3;
+    }
+    if (data.size() != length || data.empty()) return lines;
+    data.back() ^= 0x01;
+    return FakeAdapter::canLines(*source, data);
+  }
+  if (lines.size() == 1 && head.size() >= 5 && head[1] == "F1") {
+    const auto format = hexPairValue(head[0]);
+    const auto source = hexPairValue(head[2]);
+    if (!format || *format <= 0x80 || !source) return lines;
+    Bytes data;
+    for (size_t i = 3; i + 1 < head.size(); ++i)
+      if (auto b = hexPairValue(head[i])) data.push_back(*b);
+    if (data.empty()) return lines;
+    data.back() ^= 0x01;
+    return {FakeAdapter::kLineLine(*source, data)};
+  }
+  return lines;
+}
+
 }  // namespace
+
+const char* faultName(FakeFault fault) {
+  switch (fault) {
+    case FakeFault::Close: return "Close";
+    case FakeFault::Silent: return "Silent";
+    case FakeFault::SilentOnce: return "SilentOnce";
+    case FakeFault::Cut: return "Cut";
+    case FakeFault::CutShort: return "CutShort";
+    case FakeFault::Garbage: return "Garbage";
+    case FakeFault::NoPrompt: return "NoPrompt";
+    case FakeFault::DropFrame: return "DropFrame";
+    case FakeFault::RepeatFrame: return "RepeatFrame";
+    case FakeFault::AlterByte: return "AlterByte";
+  }
+  return "?";
+}
 
 FakeReply FakeReply::text(std::vector<std::string> lines) {
   FakeReply r;
@@ -93,16 +156,6 @@ FakeReply FakeReply::cutOff(std::vector<std::string> lines) {
 FakeReply FakeReply::inChunks(std::vector<size_t> sizes) && {
   chunks = std::move(sizes);
   return std::move(*this);
-}
-
-const char* faultName(FakeFault fault) {
-  switch (fault) {
-    case FakeFault::Close: return "close";
-    case FakeFault::Silent: return "silent";
-    case FakeFault::Cut: return "cut";
-    case FakeFault::Garbage: return "garbage";
-  }
-  return "?";
 }
 
 FakeAdapter::FakeAdapter() {
@@ -161,17 +214,20 @@ void FakeAdapter::onRequest(std::function<std::optional<FakeReply>(const std::st
   handler_ = std::move(handler);
 }
 
-void FakeAdapter::injectFault(size_t atRequest, FakeFault fault) {
+void FakeAdapter::injectFault(size_t index, FakeFault fault,
+                              std::function<bool(const std::string&)> counted) {
   std::lock_guard guard(mutex_);
   fault_ = fault;
-  faultAt_ = atRequest;
-  requestsSinceFault_ = 0;
+  faultIndex_ = index;
+  faultCounted_ = 0;
+  faultCounts_ = std::move(counted);
   silentNow_ = false;
 }
 
 void FakeAdapter::clearFault() {
   std::lock_guard guard(mutex_);
   fault_.reset();
+  faultCounts_ = nullptr;
   silentNow_ = false;
 }
 
@@ -180,13 +236,15 @@ void FakeAdapter::requireCanHeader(bool on) {
   requireCanHeader_ = on;
 }
 
-std::optional<FakeFault> FakeAdapter::faultForRequest() {
+std::optional<FakeFault> FakeAdapter::faultFor(const std::string& request) {
   std::lock_guard guard(mutex_);
-  if (!fault_) return std::nullopt;
   if (silentNow_) return FakeFault::Silent;
-  if (requestsSinceFault_++ != faultAt_) return std::nullopt;
-  if (*fault_ == FakeFault::Silent) silentNow_ = true;
-  return fault_;
+  if (!fault_ || (faultCounts_ && !faultCounts_(request))) return std::nullopt;
+  if (faultCounted_++ != faultIndex_) return std::nullopt;
+  const auto fault = fault_;
+  fault_.reset();
+  if (fault == FakeFault::Silent) silentNow_ = true;
+  return fault;
 }
 
 std::vector<std::string> FakeAdapter::received() const {
@@ -393,8 +451,8 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
   std::function<std::optional<FakeReply>(const std::string&)> handler;
   std::optional<FakeReply> scripted;
   bool requireCanHeader = false;
-  const std::optional<FakeFault> fault = faultForRequest();
-  if (fault == FakeFault::Silent) {
+  const std::optional<FakeFault> fault = faultFor(line);
+  if (fault == FakeFault::Silent || fault == FakeFault::SilentOnce) {
     std::lock_guard guard(mutex_);
     received_.push_back(line);
     changed_.notify_all();
@@ -468,37 +526,52 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
     lines = {"NO DATA"};
   }
 
-  // What the adapter sends: its own answer, or the scripted one.
-  std::string out = output(line, lines, true);
-  std::vector<size_t> chunks;
-  bool keepConnection = true;
-  if (scripted) {
-    chunks = scripted->chunks;
-    switch (scripted->kind) {
-      case FakeReply::Kind::Lines: out = output(line, scripted->lines, true); break;
-      case FakeReply::Kind::NoPrompt: out = output(line, scripted->lines, false); break;
-      case FakeReply::Kind::Raw: out = scripted->raw; break;
-      case FakeReply::Kind::Silent: out.clear(); break;
-      case FakeReply::Kind::Close:
-        out.clear();
-        keepConnection = false;
-        break;
-      case FakeReply::Kind::CutOff:
-        out = output(line, scripted->lines, false);
-        keepConnection = false;
-        break;
-    }
+  // What the adapter sends: its own answer, or the scripted one, with the fault it meets.
+  FakeReply reply = scripted ? std::move(*scripted) : FakeReply::text(std::move(lines));
+  const bool hasLines = reply.kind == FakeReply::Kind::Lines || reply.kind == FakeReply::Kind::NoPrompt;
+  switch (fault.value_or(FakeFault::Close)) {
+    case FakeFault::NoPrompt:
+      if (reply.kind == FakeReply::Kind::Lines) reply.kind = FakeReply::Kind::NoPrompt;
+      break;
+    case FakeFault::DropFrame:
+    case FakeFault::RepeatFrame:
+      if (hasLines && !reply.lines.empty()) {
+        const auto at = reply.lines.begin() + (reply.lines.size() > 1 ? 1 : 0);
+        if (*fault == FakeFault::DropFrame)
+          reply.lines.erase(at);
+        else
+          reply.lines.insert(at, *at);
+      }
+      break;
+    case FakeFault::AlterByte:
+      if (hasLines) reply.lines = withLastDataByteChanged(reply.lines);
+      break;
+    default:
+      break;
   }
-  if (fault == FakeFault::Cut) {
+  std::string out;
+  bool keepConnection = true;
+  switch (reply.kind) {
+    case FakeReply::Kind::Lines: out = output(line, reply.lines, true); break;
+    case FakeReply::Kind::NoPrompt: out = output(line, reply.lines, false); break;
+    case FakeReply::Kind::Raw: out = reply.raw; break;
+    case FakeReply::Kind::Silent: break;
+    case FakeReply::Kind::Close: keepConnection = false; break;
+    case FakeReply::Kind::CutOff:
+      out = output(line, reply.lines, false);
+      keepConnection = false;
+      break;
+  }
+  if (fault == FakeFault::Cut || fault == FakeFault::CutShort) {
     send(client, out.substr(0, out.size() / 2), {});
-    return false;
+    return fault == FakeFault::CutShort;
   }
   if (fault == FakeFault::Garbage) {
     // Bytes of a disturbed line: broken pairs, control and high bytes, a stray question mark.
-    out = line + "\r8\x01 F1 1? 5Z 0\x7F 4G\xFE 7E8 4 ?\r\r>";
-    chunks.clear();
+    send(client, line + "\r8\x01 F1 1? 5Z 0\x7F 4G\xFE 7E8 4 ?\r\r>", {});
+    return keepConnection;
   }
-  send(client, out, chunks);
+  send(client, out, reply.chunks);
   return keepConnection;
 }
 

@@ -46,10 +46,17 @@ struct FakeReply {
 
 // A fault the adapter meets at one request.
 enum class FakeFault {
-  Close,    // drops the connection instead of answering
-  Silent,   // answers nothing, to this request and every later one (the connection stays)
-  Cut,      // sends the first half of its answer, then drops the connection
-  Garbage,  // answers with garbled bytes, then the prompt
+  Close,        // drops the connection instead of answering
+  Silent,       // answers nothing, to this request and every later one (the connection stays)
+  SilentOnce,   // answers nothing to this request only
+  Cut,          // sends the first half of its answer, then drops the connection
+  CutShort,     // sends the first half of its answer, then nothing more (no prompt)
+  Garbage,      // answers with garbled bytes, then the prompt
+  NoPrompt,     // sends its whole answer but not the prompt
+  DropFrame,    // leaves out one line of the reply: the first consecutive frame of a reply of
+                // several frames, else its only line
+  RepeatFrame,  // sends that line twice
+  AlterByte,    // changes the last data byte of a control unit's reply (CAN or K-line form)
 };
 const char* faultName(FakeFault fault);
 
@@ -77,10 +84,11 @@ class FakeAdapter {
   void unitAnswers(int unit, const std::string& request, Bytes data);
   // Consulted before everything else; nothing means the usual behaviour.
   void onRequest(std::function<std::optional<FakeReply>(const std::string& request)> handler);
-  // The request with this number, counted from 0 among the requests that come in from now on,
-  // meets the fault (replacing any fault set before). A silent adapter stays silent, over new
-  // connections too, until the fault is cleared.
-  void injectFault(size_t atRequest, FakeFault fault);
+  // The index-th request (0 first) that `counted` accepts (every request when it is empty),
+  // counted from this call on, meets the fault; one fault at a time, replacing any set before.
+  // A Silent adapter stays silent, over new connections too, until the fault is cleared.
+  void injectFault(size_t index, FakeFault fault,
+                   std::function<bool(const std::string& request)> counted = {});
   void clearFault();
   // With this on, a request to a unit over CAN is answered only while the adapter holds the
   // CAN set-up's header (6F1) and protocol (B) since its last reset; "NO DATA" otherwise.
@@ -108,11 +116,11 @@ class FakeAdapter {
   bool handleLine(int client, const std::string& line);
   std::string output(const std::string& request, const std::vector<std::string>& lines,
                      bool prompt) const;
-  // The fault this request meets, if any.
-  std::optional<FakeFault> faultForRequest();
   void send(int client, const std::string& bytes, const std::vector<size_t>& chunks);
   std::optional<std::vector<std::string>> unitReply(const std::string& request);
   std::vector<std::string> rawFrame(const std::string& line);
+  // The fault this request meets, if any.
+  std::optional<FakeFault> faultFor(const std::string& request);
 
   int listenFd_ = -1;
   int wakePipe_[2] = {-1, -1};
@@ -131,8 +139,9 @@ class FakeAdapter {
   size_t unsolicitedSent_ = 0;
   size_t unsolicitedQueued_ = 0;
   std::optional<FakeFault> fault_;
-  size_t faultAt_ = 0;
-  size_t requestsSinceFault_ = 0;
+  size_t faultIndex_ = 0;
+  size_t faultCounted_ = 0;
+  std::function<bool(const std::string&)> faultCounts_;
   bool silentNow_ = false;
   bool requireCanHeader_ = false;
 
