@@ -194,7 +194,7 @@ void Home_Screen::startBTConnectionTest() {
   if (!mdm || !link) return;
   if (mdm->sessionLogFlag) writeSessionLogHeader();
   MainDataManager::myLogI("-[Home_Screen startBTConnectionTest]", " ->");
-  auto* dialog = new ProgressDialogDuringConnectionTest_F(*mdm, this);
+  auto* dialog = new ProgressDialogDuringConnectionTest_F(*mdm, link, this);
   presentViewController(dialog, true);
   // This test's link and identification report to this test's dialog.
   LinkHooks hooks = link->hooks();
@@ -258,7 +258,12 @@ void Home_Screen::coding_ScreenBtnTapped() {
   if (!mdm || mdm->connectionStatus != kConnectionUp)
     showConnectFirstScreen();
   else
-    showNotYetAvailable();
+    presentViewController(new Coding_Screen(*mdm, link(), this), true);
+}
+
+void Home_Screen::coding_ScreenVCDidFinish() {
+  dismissViewController(true);
+  updateAllDependingDataOnScreen();
 }
 
 void Home_Screen::parameter_ScreenBtnTapped() {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/ActionBar_Base_Screen.h"
+#include "ui/Coding_Screen.h"
 #include "ui/ProgressDialogDuringConnectionTest_F.h"
 #include "ui/VehicleChoice.h"
 
@@ -16,7 +17,8 @@ class WorkableModell;
 // the codable units and the parameter information, each row with its button.
 class Home_Screen : public ActionBar_Base_Screen,
                     public FahrzeugKategoryDelegate,
-                    public ConnectionTestDialogDelegate {
+                    public ConnectionTestDialogDelegate,
+                    public CodingScreenDelegate {
   Q_OBJECT
 
  public:
@@ -39,6 +41,7 @@ class Home_Screen : public ActionBar_Base_Screen,
 
   void select_FahrzeugKategoryVCDidFinishWithFahrzeugModell(FahrzeugModell* model) override;
   void progressDialogDuringConnectionTest_F_VCDidFinish() override;
+  void coding_ScreenVCDidFinish() override;
 
   // The connection test after the address check: refused while one is being started.
   void testConnectionAndIdentifyMotor();

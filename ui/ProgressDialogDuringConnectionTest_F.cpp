@@ -50,7 +50,12 @@ QString ssidOrNone(const MainDataManager& mdm) {
 
 ProgressDialogDuringConnectionTest_F::ProgressDialogDuringConnectionTest_F(
     MainDataManager& mainDataManager, ConnectionTestDialogDelegate* delegate, QWidget* parent)
-    : Screen(parent), mainDataManager_(mainDataManager), delegate_(delegate) {
+    : ProgressDialogDuringConnectionTest_F(mainDataManager, nullptr, delegate, parent) {}
+
+ProgressDialogDuringConnectionTest_F::ProgressDialogDuringConnectionTest_F(
+    MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
+    ConnectionTestDialogDelegate* delegate, QWidget* parent)
+    : Screen(parent), mainDataManager_(mainDataManager), link_(std::move(link)), delegate_(delegate) {
   setObjectName("ProgressDialogDuringConnectionTest_F");
   sink_ = std::make_shared<Sink>(this, mainDataManager.platform().mainQueue);
 
@@ -209,7 +214,14 @@ void ProgressDialogDuringConnectionTest_F::openFollowingScreen(const char*) {
 }
 
 void ProgressDialogDuringConnectionTest_F::theDiagnoseBtnTapped() { openFollowingScreen("Diagnosis_Screen"); }
-void ProgressDialogDuringConnectionTest_F::theCodingBtnTapped() { openFollowingScreen("Coding_Screen"); }
+void ProgressDialogDuringConnectionTest_F::theCodingBtnTapped() {
+  presentViewController(new Coding_Screen(mainDataManager_, link_, this), true);
+}
+
+void ProgressDialogDuringConnectionTest_F::coding_ScreenVCDidFinish() {
+  dismissViewController(false);
+  if (delegate_) delegate_->progressDialogDuringConnectionTest_F_VCDidFinish();
+}
 void ProgressDialogDuringConnectionTest_F::theParameterBtnTapped() {
   openFollowingScreen("SelectParameter_Screen");
 }

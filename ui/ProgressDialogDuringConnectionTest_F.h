@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "link/LinkHooks.h"
+#include "ui/Coding_Screen.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/Screen.h"
 
 namespace torvex {
 
+class InterBT;
 class MainDataManager;
 
 class ProgressDialogDuringConnectionTest_F;
@@ -24,11 +26,15 @@ class ConnectionTestDialogDelegate {
 // The dialog of one connection test: while the link connects and identification runs it shows
 // what happens; at the end the outcome, with buttons back home and on to diagnosis, coding and
 // monitoring as the outcome allows. The test's link and worker report to this very dialog.
-class ProgressDialogDuringConnectionTest_F : public Screen {
+class ProgressDialogDuringConnectionTest_F : public Screen, public CodingScreenDelegate {
   Q_OBJECT
 
  public:
   ProgressDialogDuringConnectionTest_F(MainDataManager& mainDataManager,
+                                       ConnectionTestDialogDelegate* delegate,
+                                       QWidget* parent = nullptr);
+  // With the link the screens opened from the dialog speak to the car with.
+  ProgressDialogDuringConnectionTest_F(MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
                                        ConnectionTestDialogDelegate* delegate,
                                        QWidget* parent = nullptr);
 
@@ -44,6 +50,8 @@ class ProgressDialogDuringConnectionTest_F : public Screen {
   void theDiagnoseBtnTapped();
   void theCodingBtnTapped();
   void theParameterBtnTapped();
+  // The coding screen opened from here is done: back to the home screen.
+  void coding_ScreenVCDidFinish() override;
 
   NavigationBar* navigationBar;
   TextView* statusDuringConnectionTest;
@@ -66,6 +74,7 @@ class ProgressDialogDuringConnectionTest_F : public Screen {
   void openFollowingScreen(const char* name);
 
   MainDataManager& mainDataManager_;
+  std::shared_ptr<InterBT> link_;
   ConnectionTestDialogDelegate* delegate_;
   std::shared_ptr<ConnectionTestProgressSink> sink_;
 };

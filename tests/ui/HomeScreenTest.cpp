@@ -82,9 +82,9 @@ TEST(HomeScreen, ConnectWithoutAddressAsksToConnectFirst) {
   alert->tapButton(0);
   ui.settle();
 
-  // Connected: the screens behind the buttons are not there yet, and the user is told so.
+  // Connected: the screens behind the buttons that are not there yet say so.
   ui.mdm().connectionStatus = kConnectionUp;
-  home->coding_ScreenBtnTapped();
+  home->parameter_ScreenBtnTapped();
   ui.settle();
   alert = AlertView::current(ui.delegate->window());
   ASSERT_NE(alert, nullptr);

@@ -17,84 +17,16 @@
 #include "ui/kit/Controls.h"
 #include "ui/kit/TabBarController.h"
 #include "ui/kit/Toast.h"
+#include "LookCheck.h"
 #include "UiHarness.h"
 
 namespace torvex {
 namespace {
 
-// What the window shows in front: the top presented screen, else the current tab's screen.
-QWidget* front(test::UiHarness& ui) {
-  if (Screen* top = ui.stack().topScreen()) return top;
-  return ui.delegate->tabBarController()->currentWidget();
-}
-
-bool showsSomething(QWidget* w) {
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return !b->text().isEmpty() || !b->icon().isNull() || b->findChild<QLabel*>();
-  if (auto* l = qobject_cast<QLabel*>(w)) return !l->text().isEmpty() || !l->pixmap().isNull();
-  if (auto* t = qobject_cast<QTextEdit*>(w)) return !t->document()->isEmpty();
-  return false;
-}
-
-// The look every screen must have: a title, texts of the one font scale, and no toast over a
-// text or a control of the screen in front.
-std::vector<std::string> lookProblems(test::UiHarness& ui) {
-  std::vector<std::string> problems;
-  QWidget* screen = front(ui);
-  auto* bar = screen ? screen->findChild<NavigationBar*>() : nullptr;
-  if (!bar || !bar->isVisibleTo(screen) || bar->text().isEmpty())
-    problems.push_back("no title on " + (screen ? screen->objectName() : QString("nothing")).toStdString());
-
-  static const std::set<int> scale = {Style::kCaptionSize, Style::kFootnoteSize, Style::kBodySize,
-                                      Style::kHeadlineSize};
-  for (QWidget* w : ui.stack().findChildren<QWidget*>()) {
-    if (!w->isVisible() || !showsSomething(w)) continue;
-    if (!scale.count(w->font().pixelSize()))
-      problems.push_back(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString() +
-                         " uses a font of " + std::to_string(w->font().pixelSize()) + " px");
-  }
-
-  // Nothing cut off: buttons wide enough for their titles, labels and short texts high enough
-  // for their lines (long texts scroll by design).
-  for (QWidget* w : screen->findChildren<QWidget*>()) {
-    if (!w->isVisible() || !showsSomething(w)) continue;
-    const std::string name = w->metaObject()->className() + std::string(" ") + w->objectName().toStdString();
-    if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().isEmpty()) {
-      QStyleOptionButton option;
-      option.initFrom(b);
-      const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-      if (b->fontMetrics().horizontalAdvance(b->text()) > room.width())
-        problems.push_back(name + " cuts its title \"" + b->text().toStdString() + "\"");
-    }
-    if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap() && l->heightForWidth(l->width()) > l->height())
-      problems.push_back(name + " cuts its text");
-    if (auto* t = qobject_cast<QTextEdit*>(w); t && t->height() < 150 && t->verticalScrollBar()->maximum() > 0)
-      problems.push_back(name + " cuts its text");
-  }
-
-  // The look comes from the window's one style sheet only.
-  for (QWidget* w : ui.stack().findChildren<QWidget*>())
-    if (!w->styleSheet().isEmpty())
-      problems.push_back(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString() +
-                         " carries a style sheet of its own");
-
-  for (Toast* toast : ui.stack().findChildren<Toast*>()) {
-    if (!toast->isVisible()) continue;
-    for (QWidget* w : screen->findChildren<QWidget*>()) {
-      if (!w->isVisible() || !showsSomething(w)) continue;
-      // The part of it not scrolled or clipped away.
-      const QRect shown = w->visibleRegion().boundingRect();
-      const QRect r(w->mapTo(&ui.stack(), shown.topLeft()), shown.size());
-      if (!shown.isEmpty() && r.intersects(toast->geometry()))
-        problems.push_back("the toast covers " + w->objectName().toStdString());
-    }
-  }
-  return problems;
-}
-
 #define TOUR_SHOT(name)                                                  \
   do {                                                                   \
     ASSERT_TRUE(ui.screenshot(name + suffix));                           \
-    for (const std::string& p : lookProblems(ui)) ADD_FAILURE() << (name + suffix).toStdString() << ": " << p; \
+    for (const std::string& p : test::lookProblems(ui)) ADD_FAILURE() << (name + suffix).toStdString() << ": " << p; \
   } while (0)
 
 // Pictures of every screen and dialog in both languages, each checked for its look.
