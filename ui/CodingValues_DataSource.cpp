@@ -10,16 +10,18 @@ namespace {
 constexpr int kRowHeight = 44;
 }  // namespace
 
-CodingValueTableViewCell::CodingValueTableViewCell(const CodingValue& value, int section, int row,
+CodingValueTableViewCell::CodingValueTableViewCell(const CodingValue& value,
+                                                   const CodingPossibilityForECU& possibility,
                                                    const CodingSessionInformation& session,
                                                    QWidget* parent)
     : BulletRow(QString::fromStdString(value.key), false, {}, parent),
       theCodingValue_(&value),
-      section_(section),
-      row_(row) {
-  const auto& possibilities = session.currentECUVariant->possibleECUCodings;
-  if (section >= 0 && static_cast<size_t>(section) < possibilities.size())
-    setFilled(holdsValue(session, *possibilities[static_cast<size_t>(section)], value));
+      possibility_(&possibility) {
+  refreshBullet(session);
+}
+
+void CodingValueTableViewCell::refreshBullet(const CodingSessionInformation& session) {
+  setFilled(holdsValue(session, *possibility_, *theCodingValue_));
 }
 
 bool CodingValueTableViewCell::holdsValue(const CodingSessionInformation& session,
@@ -65,7 +67,7 @@ const CodingValue* CodingValues_DataSource::codingValueForIndexPath(int section,
 QWidget* CodingValues_DataSource::cellForRowAtIndexPath(int section, int row) const {
   const CodingValue* value = codingValueForIndexPath(section, row);
   if (!value) return nullptr;
-  return new CodingValueTableViewCell(*value, section, row, *codingSessionInformation);
+  return new CodingValueTableViewCell(*value, *possibilityForSection(section), *codingSessionInformation);
 }
 
 SectionedList::DataSource CodingValues_DataSource::dataSource(

@@ -18,8 +18,11 @@ class CodingValueTableViewCell : public BulletRow {
   Q_OBJECT
 
  public:
-  CodingValueTableViewCell(const CodingValue& value, int section, int row,
+  CodingValueTableViewCell(const CodingValue& value, const CodingPossibilityForECU& possibility,
                            const CodingSessionInformation& session, QWidget* parent = nullptr);
+
+  // The bullet as the session's line holds the parameter now.
+  void refreshBullet(const CodingSessionInformation& session);
 
   // Whether the session's line holds the value: its field equal to the value and, for a
   // two-byte value, the next byte's field equal to the second value. No current value (the
@@ -28,13 +31,10 @@ class CodingValueTableViewCell : public BulletRow {
                          const CodingPossibilityForECU& possibility, const CodingValue& value);
 
   const CodingValue& theCodingValue() const { return *theCodingValue_; }
-  int section() const { return section_; }
-  int row() const { return row_; }
 
  private:
   const CodingValue* theCodingValue_;
-  int section_;
-  int row_;
+  const CodingPossibilityForECU* possibility_;
 };
 
 // The values list of the coding screen: one section per parameter of the session's coding-index

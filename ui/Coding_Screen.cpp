@@ -108,6 +108,11 @@ Coding_Screen::Coding_Screen(MainDataManager& mainDataManager, std::shared_ptr<I
   theCodingValuesTableView = new SectionedList(view_codingsForECU);
   theCodingValuesTableView->setObjectName("theCodingValuesTableView");
   doCodingBtn_CodingsForECU = button(view_codingsForECU, "jetzt kodieren", "doCodingBtn_CodingsForECU");
+  // Its place stays while it is hidden: the list does not jump, and a notice of more lines than
+  // the free band at the bottom has room there.
+  QSizePolicy keepPlace = doCodingBtn_CodingsForECU->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  doCodingBtn_CodingsForECU->setSizePolicy(keepPlace);
   v3->addWidget(descriptionTV);
   v3->addWidget(theCodingValuesTableView, 1);
   v3->addWidget(doCodingBtn_CodingsForECU);
@@ -180,7 +185,7 @@ void Coding_Screen::refreshScreen() {
 
 void Coding_Screen::updateAllECUButtonsAndDescriptionsAccordingToCompatibility() {
   auto* list = new QWidget;
-  list->setObjectName("unitList");
+  list->setObjectName("scrollContent");  // drawn by the window's style as a scrolling content
   auto* rows = new QVBoxLayout(list);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(kUnitRowSpacing);
@@ -229,7 +234,9 @@ void Coding_Screen::show_view2_manageCodableECU(const QString& unitName) {
   views->setCurrentWidget(view_manageCodableECU);
   navigationBar->setText(unitName);
   resetBtn_CodingsForECU->hide();
-  unitDescriptionTV->setPlainText(descriptionOfUnit(unitName.toStdString()));
+  unitDescriptionTV->setPlainText(
+      descriptionOfUnit(unitName.toStdString()) + "\n\n" +
+      tr_("Vor dem Kodieren werden alle Kodierdaten des Steuergeräts ausgelesen und in einem Backup gesichert."));
   // A backup can be restored, and values chosen, only once the unit was read out right.
   backupBtn->setVisible(theECUHasBeenReadOut);
   codingPossibilitiesBtn->setVisible(theECUHasBeenReadOut);
@@ -305,6 +312,7 @@ void Coding_Screen::checkCodingCompatibilityBtn_tapped() {
     currentSession->isValid = false;
     log("checkCodingCompatibilityBtn_tapped:", "<-CODING-CHECK-FAILED-MODELL-NOT-SUPPORTED->");
     log("checkCodingCompatibilityBtn_tapped:", "<-CODING-CHECK-FINISHED->");
+    updateAllECUButtonsAndDescriptionsAccordingToCompatibility();
     statusTV->setPlainText(tr_("Für dieses Fahrzeugmodell gibt es keine Kodierungen."));
     return;
   }
@@ -467,10 +475,12 @@ void Coding_Screen::tableView_didSelectRowAtIndexPath(int section, int row) {
     CodingECUV::applyCodingPossibilityToSessionWithCodingValue(*currentSession, *possibility, value);
   }
   descriptionTV->setPlainText(QString::fromStdString(possibility->description));
-  // The bullets follow the new values; the list stays where the user scrolled to.
-  const int scrolled = theCodingValuesTableView->verticalScrollBar()->value();
-  theCodingValuesTableView->reloadData();
-  theCodingValuesTableView->verticalScrollBar()->setValue(scrolled);
+  // The bullets follow the new values (a value can change others of its line: its check byte, a
+  // parameter sharing the byte); the rows stay as they are, and the list where it was scrolled to.
+  for (int s = 0; s < dataSourceCodingValues->numberOfSectionsInTableView(); ++s)
+    for (int r = 0; r < dataSourceCodingValues->numberOfRowsInSection(s); ++r)
+      if (auto* cell = qobject_cast<CodingValueTableViewCell*>(theCodingValuesTableView->rowWidget(s, r)))
+        cell->refreshBullet(*currentSession);
   updateWriteButton();
 }
 

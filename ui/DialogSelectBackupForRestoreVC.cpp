@@ -19,6 +19,11 @@ namespace {
 constexpr int kRowHeight = 50;
 constexpr int kToastMs = 3000;
 constexpr int kConfirmDeleteTag = 1;
+
+// A file name as shown: it may break onto a second line after each underscore.
+QString breakableFileName(const std::string& name) {
+  return QString::fromStdString(name).replace('_', QStringLiteral("_\u200B"));
+}
 }  // namespace
 
 DialogSelectBackupForRestoreVC::DialogSelectBackupForRestoreVC(MainDataManager& mainDataManager,
@@ -62,7 +67,7 @@ DialogSelectBackupForRestoreVC::DialogSelectBackupForRestoreVC(MainDataManager& 
   ds.numberOfRows = [this](int) { return static_cast<int>(allBackupFileNameLineEntriesForTV.size()); };
   ds.rowView = [this](int, int row) -> QWidget* {
     const auto& entry = allBackupFileNameLineEntriesForTV.at(static_cast<size_t>(row));
-    return new BulletRow(QString::fromStdString(entry.titleStr), entry.isSelected);
+    return new BulletRow(breakableFileName(entry.titleStr), entry.isSelected);
   };
   ds.rowHeight = [](int, int) { return kRowHeight; };
   ds.didSelect = [this](int, int row) { didSelectRow(row); };
@@ -134,7 +139,7 @@ void DialogSelectBackupForRestoreVC::deleteBtn_tapped() {
   if (numberOfSelectedEntries() == 0) return;
   QString names;
   for (const auto& entry : allBackupFileNameLineEntriesForTV)
-    if (entry.isSelected) names += "\n" + QString::fromStdString(entry.titleStr);
+    if (entry.isSelected) names += "\n" + breakableFileName(entry.titleStr);
   QPointer<DialogSelectBackupForRestoreVC> self = this;
   AlertView::show(this, tr_("Backups löschen?"),
                   tr_("Diese Backups werden endgültig gelöscht:") + names,

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "CodingScreenFixture.h"
+#include "LookCheck.h"
 #include "platform/LocalizedStrings.h"
 #include "ui/DialogSelectBackupForRestoreVC.h"
 #include "ui/DisclaimerScreenVC.h"
@@ -115,6 +116,24 @@ TEST_F(CodingScreenTest, ReadOutBacksUpThenAValueIsWrittenWithItsCheckByteAndRes
   EXPECT_FALSE(coding->doCodingBtn_CodingsForECU->isVisibleTo(coding));
   EXPECT_TRUE(bulletFilled("BC_DIGITAL_V", 0));
   EXPECT_FALSE(bulletFilled("BC_DIGITAL_V", 1));
+  EXPECT_EQ(coding->dataSourceCodingValues->titleForHeaderInSection(0).toStdString(),
+            "1. " + localizedString("CodingStrings_PossibilityName_BC_DIGITAL_V"));
+  // The unit holds a speed limit none of the values has: the session offers it as its own.
+  const uint8_t limit = original[2 + 6];
+  ASSERT_NE(limit, 0);
+  ASSERT_NE(limit, 120);
+  auto [section, row] = indexOf("WARNUNG_GESCHW_LIMIT", limit);
+  auto* own = qobject_cast<BulletRow*>(coding->theCodingValuesTableView->rowWidget(section, row));
+  ASSERT_NE(own, nullptr);
+  EXPECT_TRUE(own->isFilled());
+  EXPECT_EQ(own->titleLabel()->text().toStdString(), localizedString("CodingStrings_Value_currentValue"));
+  // Choosing a value further down keeps the list where it was scrolled to.
+  coding->theCodingValuesTableView->ensureWidgetVisible(own);
+  const int scrolled = coding->theCodingValuesTableView->verticalScrollBar()->value();
+  EXPECT_GT(scrolled, 0);
+  coding->theCodingValuesTableView->tapRow(section, row);
+  ui->settle();
+  EXPECT_EQ(coding->theCodingValuesTableView->verticalScrollBar()->value(), scrolled);
   choose("BC_DIGITAL_V", 1);
   EXPECT_TRUE(bulletFilled("BC_DIGITAL_V", 1));
   EXPECT_FALSE(bulletFilled("BC_DIGITAL_V", 0));
@@ -233,6 +252,11 @@ TEST_F(CodingScreenTest, DeclinedDisclaimerWritesNothing) {
   disclaimer->agreeBtn_tapped();
   ui->settle();
   EXPECT_EQ(writes(kombi), 0);
+  // Reset: the values as read out, nothing to write.
+  coding->resetBtn_CodingsForECU_tapped();
+  EXPECT_TRUE(bulletFilled("BC_DIGITAL_V", 0));
+  EXPECT_TRUE(coding->currentSession->linesToWrite.empty());
+  EXPECT_FALSE(coding->doCodingBtn_CodingsForECU->isVisibleTo(coding));
 }
 
 TEST_F(CodingScreenTest, BackupOfAnotherVariantIsRefused) {
@@ -299,7 +323,7 @@ TEST_F(CodingScreenTest, DeletingBackupsAsksFirstAndDeletesOnlyThoseFiles) {
   AlertView* alert = AlertView::current(ui->delegate->window());
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->title(), "Delete backups?");
-  EXPECT_EQ(alert->message().toStdString(),
+  EXPECT_EQ(alert->message().remove(QChar(0x200B)).toStdString(),
             "These backups will be deleted for good:\n" + listed[0] + "\n" + listed[1]);
   alert->tapButton(0);
   ui->settle();
@@ -363,6 +387,8 @@ TEST_F(CodingScreenTest, KLineCarIsWarnedAndItsValuesAreRecordedButNotWritten) {
 
 TEST_F(CodingScreenTest, VehicleWithoutCodingDataSaysSoWithoutADialog) {
   open();
+  check();
+  ASSERT_NE(coding->findChild<QPushButton*>("ecuBtn_CAS"), nullptr);
   coding->currentSession->currentModell = ui->mdm().allPossibleECUCodings.at("default");
   coding->checkCodingCompatibilityBtn_tapped();
   ui->settle();
@@ -370,7 +396,141 @@ TEST_F(CodingScreenTest, VehicleWithoutCodingDataSaysSoWithoutADialog) {
   EXPECT_FALSE(coding->currentSession->isValid);
   EXPECT_EQ(coding->statusTV->toPlainText(), "There are no codings for this vehicle model.");
   EXPECT_TRUE(ui->mdm().workableModell->codableECUs().empty());
+  EXPECT_EQ(coding->findChild<QPushButton*>("ecuBtn_CAS"), nullptr);
 }
+
+}  // namespace
+}  // namespace torvex::test
+
+namespace torvex::test {
+namespace {
+
+// Pictures of every view and dialog of coding, each checked for its look.
+class CodingScreenTour : public CodingScreenTest {
+ protected:
+  // Notices of earlier steps are gone; each picture shows only its own.
+  void shot(const char* name) {
+    screenshotLooksRight(*ui, QString("coding_%1_%2").arg(name, language));
+    qDeleteAll(ui->stack().findChildren<Toast*>());
+  }
+
+  void run(const char* lang) {
+    language = lang;
+    open(lang);
+    shot("start");
+
+    // The check: running, at its end, and the units it found.
+    car.holdAt("22 3F 00");
+    coding->checkCodingCompatibilityBtn_tapped();
+    ASSERT_TRUE(car.waitUntilHeld());
+    shot("check_running");
+    car.release();
+    auto* dialog = endOfOperation();
+    shot("check_done");
+    tapOK(dialog);
+    shot("units");
+
+    // A unit, its read-out running and done, its values.
+    coding->ecuBtn_tapped("KOMBI");
+    shot("unit");
+    car.holdAt("22 30 00");
+    coding->ecuAuslesenBtn_tapped();
+    ASSERT_TRUE(car.waitUntilHeld());
+    ui->waitFor([&] { return coding->progressDialogForCoding->explanationTV->toPlainText().contains("\n"); });
+    shot("readout_running");
+    car.release();
+    dialog = endOfOperation();
+    shot("readout_done");
+    tapOK(dialog);
+    shot("values");
+    choose("BC_DIGITAL_V", 1);
+    shot("value_chosen");
+    // Further down: the unit's own value that none of the parameter's values has.
+    auto [section, row] = indexOf("WARNUNG_GESCHW_LIMIT", 0);
+    coding->theCodingValuesTableView->ensureWidgetVisible(
+        coding->theCodingValuesTableView->rowWidget(section, row + 1));
+    shot("values_current_value");
+
+    // The disclaimer, at its top and agreed at its end; the write done.
+    coding->doCodingBtn_CodingsForECU_tapped();
+    auto* disclaimer = qobject_cast<DisclaimerScreenVC*>(ui->stack().topScreen());
+    ASSERT_NE(disclaimer, nullptr);
+    shot("disclaimer");
+    disclaimer->checkmarkBtn_tapped();
+    disclaimer->scrollView->verticalScrollBar()->setValue(disclaimer->scrollView->verticalScrollBar()->maximum());
+    shot("disclaimer_agreed");
+    disclaimer->agreeBtn_tapped();
+    ui->settle();
+    dialog = endOfOperation();
+    shot("write_done");
+    tapOK(dialog);
+    shot("values_written");
+
+    // The backups: one selected, two selected, the question before deleting, a refused one.
+    readOut("KOMBI");
+    coding->backBtn_CodingsForECU_tapped();
+    coding->backupBtn_tapped();
+    auto* choice = qobject_cast<DialogSelectBackupForRestoreVC*>(ui->stack().topScreen());
+    ASSERT_NE(choice, nullptr);
+    choice->didSelectRow(0);
+    shot("backups");
+    choice->didSelectRow(1);
+    shot("backups_two");
+    choice->deleteBtn_tapped();
+    shot("backups_delete");
+    AlertView::current(ui->delegate->window())->tapButton(1);
+    ui->settle();
+    shot("backups_none");
+    choice->backBtn_tapped();
+    ui->settle();
+    readOut("KOMBI");
+    {
+      std::ofstream(ui->platform.services().documents.pathFor("R56_KOMBI_V5_2014-03-01_10+00_READ"))
+          << "30 00 01 \n31 ";
+    }
+    coding->backBtn_CodingsForECU_tapped();
+    coding->backupBtn_tapped();
+    choice = qobject_cast<DialogSelectBackupForRestoreVC*>(ui->stack().topScreen());
+    ASSERT_NE(choice, nullptr);
+    choice->didSelectRow(0);
+    choice->loadBtn_tapped();
+    ui->settle();
+    shot("backup_refused");
+
+    // A write whose read-back differs.
+    coding->codingPossibilitiesBtn_tapped();
+    choose("BC_DIGITAL_V", 0);
+    kombi.readAnswers({{0x62, 0x30, 0x00, 0x01}});
+    dialog = writeAgreeing();
+    shot("write_failed");
+    tapOK(dialog);
+    shot("unit_after_failed_write");
+
+    // Over the K-line: the notice when a value is chosen, and the alert of the check.
+    kombi.readAnswers({});
+    readOut("KOMBI");
+    ui->mdm().workableModell->communicationProtocolToUse = kProtocolKLine;
+    choose("BC_DIGITAL_V", 1);
+    shot("values_kline");
+    coding->backBtn_CodingsForECU_tapped();
+    coding->backBtn_ManageCodableECU_tapped();
+    coding->checkCodingCompatibilityBtn_tapped();
+    shot("kline_alert");
+    AlertView::current(ui->delegate->window())->tapButton(0);
+    tapOK(endOfOperation());
+
+    // A vehicle without coding data.
+    ui->mdm().workableModell->communicationProtocolToUse = kProtocolCAN;
+    coding->currentSession->currentModell = ui->mdm().allPossibleECUCodings.at("default");
+    coding->checkCodingCompatibilityBtn_tapped();
+    shot("no_codings");
+  }
+
+  QString language;
+};
+
+TEST_F(CodingScreenTour, German) { run("de"); }
+TEST_F(CodingScreenTour, English) { run("en"); }
 
 }  // namespace
 }  // namespace torvex::test

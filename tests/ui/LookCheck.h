@@ -67,6 +67,13 @@ inline std::vector<std::string> lookProblems(test::UiHarness& ui) {
     }
     if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap() && l->heightForWidth(l->width()) > l->height())
       problems.push_back(name + " cuts its text");
+    // Nothing scrolls sideways: a text or a button is never cut at its side by what holds it (a
+    // long word can push a label beyond its row).
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) {
+      const QRect shown = w->visibleRegion().boundingRect();
+      if (!shown.isEmpty() && shown.width() < w->width())
+        problems.push_back(name + " is cut at its side");
+    }
     if (auto* t = qobject_cast<QTextEdit*>(w); t && t->height() < 150 && t->verticalScrollBar()->maximum() > 0)
       problems.push_back(name + " cuts its text");
   }
