@@ -105,6 +105,20 @@ bool AnswerText::isResponsePending(const AnswerLine& line) const {
   return negative && *negative == 0x7F && code && *code == 0x78;
 }
 
+std::optional<int> AnswerText::announcedEnd(const AnswerLine& line) const {
+  auto format = byteAt(line, 0);
+  if (!format || *format <= 0x80 || *format >= 0xFF) return std::nullopt;
+  return 3 + (*format - 0x80);
+}
+
+bool AnswerText::isCutShort(const AnswerLine& line) const {
+  auto end = announcedEnd(line);
+  if (!end) return false;
+  for (int n = 1; n < *end; ++n)
+    if (!byteAt(line, n)) return true;
+  return false;
+}
+
 int AnswerText::answerLineIndex() const {
   if (lines_.empty()) return -1;
   size_t i = 0;

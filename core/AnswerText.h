@@ -63,6 +63,14 @@ class AnswerText {
 
   // A negative answer "7F <service> 78" (the unit asks to wait for its real answer).
   bool isResponsePending(const AnswerLine& line) const;
+  // The end (exclusive byte number) of the data a K-line form line announces: its format byte
+  // 0x80 + n stands for n bytes after the format, target and source bytes. Nothing when the
+  // line's first byte announces no length (0x80 and 0xFF carry none, lower values are no
+  // K-line format byte).
+  std::optional<int> announcedEnd(const AnswerLine& line) const;
+  // Whether the line lacks any of the bytes its format byte announces (cut short, or a byte
+  // garbled on the way): such a frame is never a positive answer.
+  bool isCutShort(const AnswerLine& line) const;
   // The index of the line that answers the request: the first line after the echo, or, when
   // it and any lines after it are "response pending" lines followed by a further line, the
   // first line after them. -1 when there is no line.

@@ -14,11 +14,8 @@ namespace torvex {
 
 class CodableFahrzeugModell;
 
-// The compiled-in database of one display language: every record in one store and the
-// collections over them. Built once, then only read; the central object keeps it alive and
-// holds its collections.
-struct Database {
-  RecordStore records;
+// The collections of the compiled-in database: the central object holds them under these names.
+struct DatabaseCollections {
   std::vector<std::string> allFehlerTexte;
   std::map<int, std::string> allOBDFehlerTexte;
   std::vector<ECUKategorie*> allECUKategorien;
@@ -31,6 +28,13 @@ struct Database {
   std::map<std::string, std::string> allDMERefsWithECUVariantNames;
   std::map<std::string, ECUVariant*> allDMERefsWithECUVariantObjects;
   std::map<std::string, CodableFahrzeugModell*> allPossibleECUCodings;
+};
+
+// The compiled-in database of one display language: every record in one store and the
+// collections over them. Built once, then only read; the central object keeps it alive and
+// holds a copy of its collections.
+struct Database : DatabaseCollections {
+  RecordStore records;
 };
 
 // Builds the database for a display language ("de" or any other for English). The composition

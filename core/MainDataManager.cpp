@@ -56,21 +56,7 @@ void MainDataManager::initCHANGEABLES() {
 
 void MainDataManager::initUNCHANGEABLES() {
   if (databaseBuilder_) database_ = databaseBuilder_(currentLanguage);
-  if (database_) {
-    const Database& db = *database_;
-    allFehlerTexte = db.allFehlerTexte;
-    allOBDFehlerTexte = db.allOBDFehlerTexte;
-    allECUKategorien = db.allECUKategorien;
-    allECUKategorieNamen = db.allECUKategorieNamen;
-    allECUVariantParameters = db.allECUVariantParameters;
-    allECUs = db.allECUs;
-    allECUVariants = db.allECUVariants;
-    allBaseFahrzeuge = db.allBaseFahrzeuge;
-    allFahrzeugKategorien = db.allFahrzeugKategorien;
-    allDMERefsWithECUVariantNames = db.allDMERefsWithECUVariantNames;
-    allDMERefsWithECUVariantObjects = db.allDMERefsWithECUVariantObjects;
-    allPossibleECUCodings = db.allPossibleECUCodings;
-  }
+  if (database_) static_cast<DatabaseCollections&>(*this) = *database_;
   initDummyScreen();
   initDDummyScreen();
 }

@@ -35,7 +35,7 @@ inline constexpr const char* kKeyModellIndex = "ausgewahltesFahrzeugModellIndex"
 
 // The one central object: settings, vehicle choice, the car under diagnosis, the compiled-in
 // database, the adapter state and the logs. Made once at start-up on the main thread.
-class MainDataManager : public LogSink {
+class MainDataManager : public LogSink, public DatabaseCollections {
  public:
   // Builds the object in its fixed order: defaults, network address, run-time values, the
   // database (from the builder; none gives an empty one), the vehicle choice. adapterHost picks
@@ -133,19 +133,8 @@ class MainDataManager : public LogSink {
   std::array<int, 6> theIDsOfselectedParametersForMonitoring{-1, -1, -1, -1, -1, -1};
   int theIDofIdentifiedMotorECUVForWhichTheParametersHaveBeenSelected = -1;
 
-  // The compiled-in database; filled during construction, read-only afterwards.
-  std::vector<std::string> allFehlerTexte;
-  std::map<int, std::string> allOBDFehlerTexte;
-  std::vector<ECUKategorie*> allECUKategorien;
-  std::vector<std::string> allECUKategorieNamen;
-  std::vector<ECUParameter*> allECUVariantParameters;
-  std::vector<ECU*> allECUs;
-  std::map<int, ECUVariant*> allECUVariants;
-  std::vector<BaseFahrzeug*> allBaseFahrzeuge;
-  std::vector<FahrzeugKategorie*> allFahrzeugKategorien;
-  std::map<std::string, std::string> allDMERefsWithECUVariantNames;
-  std::map<std::string, ECUVariant*> allDMERefsWithECUVariantObjects;
-  std::map<std::string, CodableFahrzeugModell*> allPossibleECUCodings;
+  // The compiled-in database's collections (DatabaseCollections: allFehlerTexte, allECUs, ...)
+  // are filled during construction and read-only afterwards, like the scrambler's tables.
   ScramblerEncodeTable dummyScreen;
   ScramblerDecodeTable ddummyScreen;
 

@@ -20,6 +20,8 @@ inline constexpr int kMsgCodingWriteDone = 12;
 inline constexpr int kMsgCodingReadOutStarted = 13;
 inline constexpr int kMsgCodingStep = 14;
 inline constexpr int kMsgBackupFailedIncompatible = 15;
+// The connection to the adapter was lost: the operation ended without its result.
+inline constexpr int kMsgConnectionLost = 17;
 
 // One message to the progress dialog.
 struct ProgressDialogInfoForUpdate {

@@ -36,6 +36,13 @@ void AnswerCollector::prompt() {
 }
 
 bool AnswerCollector::take(uint8_t* chunk, size_t n) {
+  // Line breaks before the answer's first character (the late end of an earlier line) are
+  // no part of it: the answer begins with its echo.
+  size_t first = 0;
+  if (answer_.empty())
+    while (first < n && (chunk[first] == 0x0D || chunk[first] == 0x0A)) ++first;
+  chunk += first;
+  n -= first;
   for (size_t i = 0; i < n; ++i) {
     const uint8_t b = chunk[i];
     if (b == '>') {

@@ -13,7 +13,8 @@ namespace torvex {
 // 0x20..0x7D are written as '#' (in the answer and in the display text of the log), the prompt
 // '>' completes the answer, and an answer that grows past its limit is complete and too long.
 // For a multi-frame request the system's own adapters send a prompt before the real answer:
-// with them the prompt completes the answer only once "CAF1" has been seen in it.
+// with them the prompt completes the answer only once "CAF1" has been seen in it. Line breaks
+// before the answer's first character are skipped.
 class AnswerCollector {
  public:
   // adapterClass is asked at each prompt of a multi-frame request; note logs a remark.

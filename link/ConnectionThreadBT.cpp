@@ -100,6 +100,7 @@ void ConnectionThreadBT::close() {
 void ConnectionThreadBT::reconnect() {
   log("reconnect", " ->");
   close();
+  silentAnswersInARow_ = 0;
   if (!createStreamsToHost(endpoint_.host, endpoint_.port)) return;
   std::string error;
   if (auto s = stream(); s && !s->open(&error)) {
@@ -226,6 +227,9 @@ void ConnectionThreadBT::timeoutTimerForMessageReception_fired() {
   mainDataManager_.connectionStatus = kConnectionFailed;
   maximumTimeForMessageReceptionReached = true;
   ConnectionTestFlag::setCanContinueWithConnectionTest(false);
+  // An answer that does not end within its deadline leaves the adapter in an unknown state:
+  // nothing later on this connection could be trusted to belong to its request.
+  connectionLost("the answer did not end within the reception deadline");
 }
 
 void ConnectionThreadBT::sendBTMessage(const CommMessage& message) {
@@ -304,9 +308,12 @@ bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
   return true;
 }
 
-void ConnectionThreadBT::connectionLost() {
+void ConnectionThreadBT::connectionLost(const std::string& reason) {
   log("connectionLost", "");
+  if (!reason.empty()) log("connectionLost", " " + reason);
   if (setInterfaceState_) setInterfaceState_(4);
+  mainDataManager_.connectionStatus = kConnectionFailed;
+  ConnectionTestFlag::setCanContinueWithConnectionTest(false);
   timeoutTimerForMessageReception.stop();
   close();
 }
@@ -323,7 +330,8 @@ std::chrono::milliseconds ConnectionThreadBT::pollWait() const {
   return std::max(wait, std::chrono::milliseconds(0));
 }
 
-bool ConnectionThreadBT::readChunk(AdapterStream& s, AnswerCollector& collector, bool& anyByte) {
+bool ConnectionThreadBT::readChunk(AdapterStream& s, AnswerCollector& collector, bool& anyByte,
+                                   bool& streamEnded) {
   const char* op = "getBTResponseCheckingMessageConsistency:";
   if (!s.waitReadable(pollWait())) return true;
   size_t got = 0;
@@ -335,10 +343,12 @@ bool ConnectionThreadBT::readChunk(AdapterStream& s, AnswerCollector& collector,
     case AdapterStream::ReadStatus::Error:
       timeoutTimerForMessageReception.stop();
       log(op, "ERROR kCFStreamErrorDomainPOSIX");
+      streamEnded = true;
       return false;
     case AdapterStream::ReadStatus::AtEnd:
       log(op, "CFReadStreamRead with 0 bytes");
       log(op, "CFReadStreamGetStatus(theCFReadStream) == kCFStreamStatusAtEnd");
+      streamEnded = true;
       return false;
     case AdapterStream::ReadStatus::Data:
     case AdapterStream::ReadStatus::DataAndDone: {
@@ -361,7 +371,8 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
   const std::string requestText = currentMessageString();
   auto s = stream();
 
-  if (mainDataManager_.connectionStatus.load() != kConnectionUp) {
+  const bool connected = mainDataManager_.connectionStatus.load() == kConnectionUp;
+  if (!connected) {
     std::this_thread::sleep_for(timing_.notConnectedPause);
     if (s)
       if (auto got = s->answerWithoutConnection(requestText)) collector.takeAsItIs(*got);
@@ -385,9 +396,12 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
         log("getBTResponseCheckingMessageConsistency:", "ERROR kCFStreamErrorDomainPOSIX");
         timeoutTimerForMessageReception.stop();
         maximumTimeForMessageReceptionReached = true;
+        connectionLost("no stream to read from");
         break;
       }
-      if (!readChunk(*s, collector, anyByte)) maximumTimeForMessageReceptionReached = true;
+      bool streamEnded = false;
+      if (!readChunk(*s, collector, anyByte, streamEnded)) maximumTimeForMessageReceptionReached = true;
+      if (streamEnded) connectionLost("the adapter's stream ended during the answer");
     }
   }
 
@@ -400,6 +414,21 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
         " answer longer than " + std::to_string(kMaxAnswerBytes) + " bytes, dropped");
     answer.clear();
     display.clear();
+  }
+  if (connected) {
+    if (anyByte) {
+      silentAnswersInARow_ = 0;
+    } else if (minimumTimeForMessageReceptionReached.load() &&
+               silentAnswersInARow_.fetch_add(1) + 1 >= kSilentAnswersUntilLost) {
+      connectionLost("no answer began within the answer-start deadline " +
+                     std::to_string(kSilentAnswersUntilLost) + " times in a row");
+    }
+    // What came without its prompt is the beginning of an answer, not an answer.
+    if (!collector.complete() && !answer.empty()) {
+      log("getBTResponseCheckingMessageConsistency:",
+          " answer without its prompt, dropped: " + std::to_string(answer.size()) + " bytes");
+      answer.clear();
+    }
   }
 
   char counter[16];

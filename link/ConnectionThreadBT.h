@@ -24,6 +24,10 @@ class CarSimulator;
 class MainDataManager;
 class ReplayStream;
 
+// Reads that end with nothing received because the answer-start deadline passed: this many in
+// a row and the adapter counts as gone (it still holds the connection, but answers nothing).
+inline constexpr int kSilentAnswersUntilLost = 2;
+
 // One deadline: a point on the monotonic clock, or none. Only the thread that waits for it
 // starts, stops and checks it.
 struct LinkDeadline {
@@ -100,10 +104,14 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   void sendBTMessage(const CommMessage& message, bool isMultiFrame, int suffixForMultiFrame);
   // Writes the bytes (with CR LF when asked), only while the connection status is 1.
   void write(const Bytes& data, bool withCR);
-  // Reads one answer for the request.
+  // Reads one answer for the request. Only an answer that ends with its prompt is an answer:
+  // one cut off (the connection dropped, the reception deadline passed) comes back empty.
   CommAnswer getBTResponseCheckingMessageConsistency(const CommMessage& message);
-  // A write failed: the interface is lost and the stream closed.
-  void connectionLost();
+  // The connection is lost (a write or read failed, the adapter closed it, the reception
+  // deadline passed, or the adapter stayed silent): the interface is lost, the connection
+  // status failed, the connection test may not go on, and the stream is closed. Only a
+  // reconnect makes the link usable again.
+  void connectionLost(const std::string& reason = {});
 
   bool isSimulation() const { return replay_ != nullptr; }
   CarSimulator* carSimulator() const;
@@ -125,8 +133,10 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   int adapterClass() const;
   // The parts of a read: waiting until input or the next deadline, and one chunk.
   std::chrono::milliseconds pollWait() const;
-  // Reads one chunk into the collector; answers whether the read goes on.
-  bool readChunk(AdapterStream& stream, AnswerCollector& collector, bool& anyByte);
+  // Reads one chunk into the collector; answers whether the read goes on. streamEnded tells
+  // that the stream failed or the adapter closed it.
+  bool readChunk(AdapterStream& stream, AnswerCollector& collector, bool& anyByte,
+                 bool& streamEnded);
   void log(const char* operation, const std::string& message) const;
 
   MainDataManager& mainDataManager_;
@@ -142,6 +152,7 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   std::mutex writeMutex_;
   std::condition_variable writeDone_;
   std::atomic<bool> lastWriteFailed_{false};
+  std::atomic<int> silentAnswersInARow_{0};
 
   Bytes responseBuffer_;
   mutable std::mutex answerMutex_;

@@ -541,10 +541,11 @@ std::set<int> InterBT::addAllECUIDsfromResponse_KWP(const CommAnswer& answer,
     try {
       if (i + 5 <= len && data[i + 3] == 'F' && data[i + 4] == '1') {
         f1 = true;
-        if (len >= i + 8) {
-          int v = hexAt(data, i + 6);
-          if (v >= 0) result.insert(v & 0xFF);
-        }
+        // The source is read only from a reply line's own head, and only as a pair of hex
+        // digits: garbled text names no unit.
+        if (len >= i + 8 && lineEndFrom(data, i) >= i + 8)
+          if (auto v = hexPairValue(std::string_view(reinterpret_cast<const char*>(data.data()) + i + 6, 2)))
+            result.insert(*v);
       }
     } catch (const std::exception&) {
       logOp("addAllECUIDsfromResponse_KWP:allECUIDsAsIntegerSet:",
@@ -565,8 +566,9 @@ std::set<int> InterBT::addAllECUIDsfromResponse_CAN(const CommAnswer& answer,
   int s = nextLineStartAfter(data, lineEndFrom(data, 0));
   while (s >= 0 && s + 3 <= len && data[s] == '6') {
     try {
-      int v = hexAt(data, s + 1);
-      if (v >= 0) result.insert(v & 0xFF);
+      // The identifier's last two characters, only as a pair of hex digits.
+      if (auto v = hexPairValue(std::string_view(reinterpret_cast<const char*>(data.data()) + s + 1, 2)))
+        result.insert(*v);
     } catch (const std::exception&) {
       logOp("addAllECUIDsfromResponse_CAN:allECUIDsAsIntegerSet:",
             " ERROR getByteAtIndexWithCheckCAN: >" + answer.text().substr(0, 40) + "<><" +

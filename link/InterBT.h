@@ -34,6 +34,9 @@ class InterBase {
   bool getPermission() const { return permissionIsGranted.load(); }
   void setPermission(bool granted) { permissionIsGranted.store(granted); }
   void setStateConnectedAndInformProgressDialog() { setState(kInterfaceStateConnected); }
+  // Whether the connection was lost (no request is answered until a reconnect or a new
+  // connection test).
+  bool hasLostConnection() const { return getState() == kInterfaceStateLost; }
 
  protected:
   std::atomic<int> mState{kInterfaceStateCreated};

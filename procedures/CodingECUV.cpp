@@ -308,7 +308,9 @@ void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformatio
                   session.currentECUIDtoBeUsedForCoding, " CI: ",
                   static_cast<int>(session.currentECUVariant->codingIndex));
     log(op, text);
-    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgBackupFailedOwnAdapter));
+    const auto context = session.context();
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(ProtocolLogic::endMessage(
+        context ? context->link.get() : nullptr, kMsgBackupFailedOwnAdapter)));
     return;
   }
 
@@ -340,8 +342,9 @@ void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformatio
     session.isValid = false;
   }
   if (!session.isValid) {
-    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(
-        ownAdapter ? kMsgBackupFailedOwnAdapter : kMsgBackupFailedIncompatible));
+    // A read-out cut short by a lost connection says so.
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(ProtocolLogic::endMessage(
+        context.link.get(), ownAdapter ? kMsgBackupFailedOwnAdapter : kMsgBackupFailedIncompatible)));
   } else if (!writeBackupToFileEnabled) {
     // Nothing to report as a backup: none was written.
     log(op, "CodingECUV.backupCodingData: no backup file written");

@@ -31,6 +31,15 @@ void message(ProgressSink& progress, int32_t percent, int32_t id, int32_t number
   progress.sendMessage(ProgressDialogInfoForUpdate::initWithProgressBarValue(percent, id, number));
 }
 
+// A run whose link was lost ends at once and says so: no done message, no report, so that the
+// units not asked never pass for units that did not answer.
+bool endedByLostConnection(const InterBT& link, ProgressSink& progress, const char* logName) {
+  if (!link.hasLostConnection()) return false;
+  MainDataManager::myLogI(logName, " -> CONNECTION LOST");
+  progress.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgConnectionLost));
+  return true;
+}
+
 // The units of the car in list order (categories in order, their units in order).
 template <class F>
 void forEachUnit(WorkableModell& car, F&& f) {
@@ -57,6 +66,7 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
   ProtocolLogic::reconnect(*link);
   message(progress, 10, kMsgDiagnosisUnitAsked, 0);
   ProtocolLogic::setCommunicationToMode(*link, P);
+  if (endedByLostConnection(*link, progress, kDiagnosisLog)) return;
 
   std::vector<int> selected;
   std::set<int> selectedSet;
@@ -80,6 +90,7 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
     message(progress, 20, kMsgDiagnosisUnitAsked, 0);
     const std::set<int> responding =
         FehlerLesenECUV::getAllECUsRespondingToFunctionalRequest_BT(context, P);
+    if (endedByLostConnection(*link, progress, kDiagnosisLog)) return;
     message(progress, 40, kMsgDiagnosisUnitAsked, 0);
     std::vector<int> respondingList(responding.begin(), responding.end());
     std::vector<int> fresh;
@@ -119,6 +130,7 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
       MainDataManager::myLogI(kDiagnosisLog, " -> Diagnosis INTERRUPTED");
       return;
     }
+    if (endedByLostConnection(*link, progress, kDiagnosisLog)) return;
     message(progress, progressPercent(k + 1, T), kMsgDiagnosisUnitAsked, k + 1);
     if (unit) FehlerLesenECUV::findFaultsForWECU(context, *unit, P);
   }
@@ -127,7 +139,7 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
     ProtocolLogic::setCommunicationToMode(*link, kProtocolOBD);
     FehlerLesenECUV::findOBDfaults(context);
   }
-  if (canContinue.load()) {
+  if (canContinue.load() && !endedByLostConnection(*link, progress, kDiagnosisLog)) {
     message(progress, 100, kMsgDiagnosisDone, N);
     car->createReportFileWithAllIdentifiedFaults(kReportToLogOnly);
   }
@@ -152,6 +164,7 @@ void FaultMemoryRuns::performClearing(const ProcedureContext& context, ProgressS
   ProtocolLogic::reconnect(*link);
   ProtocolLogic::setCommunicationToMode(*link, P);
   if (mdm.communicationSpeed.load() == 0) ProtocolLogic::setElmTimeoutLong(*link);
+  if (endedByLostConnection(*link, progress, kClearingLog)) return;
   const int32_t T = 10 * N + (mdm.additionalOBDdiagnosis.load() ? 20 : 0);
 
   // The units selected now, in list order; the list itself may grow while the reads run.
@@ -174,6 +187,7 @@ void FaultMemoryRuns::performClearing(const ProcedureContext& context, ProgressS
     FehlerLesenECUV::findFaultsForWECU(context, unit, P);
     for (int32_t pass = 1; pass <= 4; ++pass) {
       if (!canContinue.load()) return;
+      if (endedByLostConnection(*link, progress, kClearingLog)) return;
       message(progress, progressPercent(10 * k + 2 * pass, T), kMsgClearingStep, k);
       FehlerLoeschenECUV::clearFaultsForWECU(context, unit, P);
       FehlerLesenECUV::findFaultsForWECU(context, unit, P);
@@ -183,10 +197,10 @@ void FaultMemoryRuns::performClearing(const ProcedureContext& context, ProgressS
     ProtocolLogic::setCommunicationToMode(*link, kProtocolOBD);
     FehlerLoeschenECUV::clearOBDFaultsStartingProgressValueAt(context, 10 * N, T, &progress);
   }
-  if (canContinue.load())
-    progress.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgClearingDone));
-  else
+  if (!canContinue.load())
     MainDataManager::myLogI(kClearingLog, " -> CLEARING INTERRUPTED");
+  else if (!endedByLostConnection(*link, progress, kClearingLog))
+    progress.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgClearingDone));
 }
 
 namespace {

@@ -53,14 +53,16 @@ WorkableECU* obdUnitFor(const ProcedureContext& context, int address, const char
   return unit;
 }
 
-// The end (exclusive byte number) of a K-line form line's data: its format byte 0x80 + n
-// announces n service bytes after the three header bytes. A line without a usable length
-// (0x80 and 0xFF carry none) is bounded by its own text only.
+// The end (exclusive byte number) of a K-line form line's data; a line without a usable
+// length is bounded by its own text only.
 int dataEnd(const AnswerText& text, const AnswerLine& line) {
-  auto format = text.byteAt(line, 0);
-  if (!format || *format <= 0x80 || *format >= 0xFF) return 1 << 20;
-  return 3 + (*format - 0x80);
+  return text.announcedEnd(line).value_or(1 << 20);
 }
+
+// The engine unit: generic OBD codes that the engine sends over CAN (identifier 7E8, the first
+// OBD unit) belong to it, as its K-line OBD answers do.
+constexpr int kEngineUnitAddress = 0x12;
+constexpr int kObdEngineIdentifier = 0x7E8;
 
 std::optional<CommAnswer> send(const std::shared_ptr<InterBT>& link, const CommMessage& m) {
   if (!link) return std::nullopt;
@@ -143,7 +145,9 @@ bool FehlerLesenECUV::readUDS(const ProcedureContext& context, WorkableECU& wecu
   const int index = text.answerLineIndex();
   if (index < 0) return true;
   const AnswerLine& line = text.lines()[static_cast<size_t>(index)];
-  if (text.byteAt(line, 3) != uint8_t{0x59} || text.byteAt(line, 4) != uint8_t{0x02}) return true;
+  if (text.byteAt(line, 3) != uint8_t{0x59} || text.byteAt(line, 4) != uint8_t{0x02} ||
+      text.isCutShort(line))
+    return true;
   answer->responseType = kResponseValidAnswer;
   wecu.responseType = kResponseValidAnswer;
   const int end = dataEnd(text, line);
@@ -181,7 +185,8 @@ bool FehlerLesenECUV::readKWP(const ProcedureContext& context, WorkableECU& wecu
       }
       auto service = text.byteAt(line, 3);
       if (!service) continue;
-      if (*service == 0x58) {
+      // A line shorter than its format byte announces was cut off: not a positive answer.
+      if (*service == 0x58 && !text.isCutShort(line)) {
         answer->responseType = kResponseValidAnswer;
         if (unit) unit->responseType = kResponseValidAnswer;
         positive = true;
@@ -283,7 +288,7 @@ void FehlerLesenECUV::extractAllOBDErrors_KWP(const ProcedureContext& context, C
     // Only a positive mode answer comes from a unit with OBD faults to tell; adapter words,
     // negative answers and lines cut short name no unit.
     const int type = mode ? obdFaultType(*mode) : 0;
-    if (!sender || type == 0) continue;
+    if (!sender || type == 0 || text.isCutShort(line)) continue;
     WorkableECU* unit = obdUnitFor(context, *sender, kExtractKWP);
     answer.responseType = kResponseValidAnswer;
     if (!unit) continue;
@@ -320,7 +325,7 @@ void FehlerLesenECUV::extractAllOBDErrors_CAN(const ProcedureContext& context, C
     const int d0 = hexDigitValue(c[0]), d1 = hexDigitValue(c[1]), d2 = hexDigitValue(c[2]);
     if (d0 < 0 || d1 < 0 || d2 < 0 || c[3] != ' ') continue;
     const int identifier = d0 * 256 + d1 * 16 + d2;
-    const int address = 0x10 + d2;
+    const int address = identifier == kObdEngineIdentifier ? kEngineUnitAddress : 0x10 + d2;
     auto pci = text.byteAt(line, 1, 1);
     if (!pci) continue;
     auto bytesFrom = [&](int first, int last) {

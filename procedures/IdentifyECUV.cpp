@@ -35,6 +35,14 @@ const char* protocolName(int p) {
   return p == kProtocolCAN ? "CAN" : p == kProtocolKLine ? "KWP" : "NONE";
 }
 
+bool saysOK(const CommAnswer& answer) { return answer.text().find("OK") != std::string::npos; }
+
+// The stages that end a connection test in the dialog (it then offers its buttons).
+bool isOutcome(int stage) {
+  return stage == kStageNoConnection || stage == kStageEngineIdentified ||
+         stage == kStageNoEngineAnswer || stage == kStageCanWithoutExtendedAddressNoEngine;
+}
+
 }  // namespace
 
 IdentifyECUV::IdentifyECUV(std::shared_ptr<InterBT> link,
@@ -74,6 +82,7 @@ int IdentifyECUV::adapterClass() const {
 }
 
 void IdentifyECUV::sendStage(int stage) {
+  if (isOutcome(stage)) outcomeSent_ = true;
   if (progress_) progress_->sendMessageToProgressDialogDuringConnectionTest(stage);
 }
 
@@ -87,6 +96,12 @@ bool IdentifyECUV::containsAfterStart(const std::optional<CommAnswer>& answer,
 }
 
 void IdentifyECUV::identifyMotorThread() {
+  // The replay answers a whole connection test as it was recorded, the protocol detection
+  // included: every test in the simulation mode detects again.
+  if (mdm_.appMode.load() == kAppModeSimulation && protocol_ != kProtocolUnknown) {
+    MainDataManager::myLogI("identifyMotorThread", " simulation: the protocol is detected again");
+    setProtocol(kProtocolUnknown);
+  }
   if (mdm_.connectionMethodAlternativeOnly.load())
     getCommunicationProtocolAlternativeToUseAndOtherInfo();
   else
@@ -94,6 +109,21 @@ void IdentifyECUV::identifyMotorThread() {
   if (protocol_ == kProtocolCAN && !mdm_.adapterSupportsEA())
     sendStage(kStageCanWithoutExtendedAddress);
   startMotorIdentificationNow();
+  // The dialog waits for an outcome: a test that ended without one (the connection was lost
+  // on the way) has no connection to offer.
+  if (!outcomeSent_) {
+    MainDataManager::myLogI("identifyMotorThread", " ended without an outcome: no connection");
+    sendStage(kStageNoConnection);
+  }
+}
+
+void IdentifyECUV::checkExtendedAddressSupport() {
+  auto answer = command("AT CEA 12");
+  // One answer that does not say OK may have been garbled on the way: the adapter is asked
+  // once more before the verdict.
+  if (answer && !saysOK(*answer) && !(link_ && link_->hasLostConnection()))
+    answer = command("AT CEA 12");
+  extractAnswerToCEAFromELMResponse(mdm_, answer);
 }
 
 void IdentifyECUV::resetAdapterAndReadItsInfo() {
@@ -132,7 +162,7 @@ void IdentifyECUV::getCommunicationProtocolToUseAndOtherInfo() {
       }
     }
   }
-  if (protocol_ == kProtocolCAN) extractAnswerToCEAFromELMResponse(mdm_, command("AT CEA 12"));
+  if (protocol_ == kProtocolCAN) checkExtendedAddressSupport();
   mdm_.lastUsedCommunicationMode = kProtocolUnknown;
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
   MainDataManager::myLogI(name, std::string("Communication: ") + protocolName(protocol_));
@@ -142,7 +172,7 @@ void IdentifyECUV::getCommunicationProtocolAlternativeToUseAndOtherInfo() {
   MainDataManager::myLogI("getCommunicationProtocolAlternativeToUseAndOtherInfo", "->");
   resetAdapterAndReadItsInfo();
   setProtocol(kProtocolCAN);
-  extractAnswerToCEAFromELMResponse(mdm_, command("AT CEA 12"));
+  checkExtendedAddressSupport();
   mdm_.lastUsedCommunicationMode = kProtocolUnknown;
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
   MainDataManager::myLogI("getCommunicationProtocolToUseAndOtherInfo", "Communication: CAN");
@@ -171,18 +201,24 @@ void IdentifyECUV::startMotorIdentificationNow() {
       const int cls = complexOverCAN ? adapterClass() : kAdapterClassOther;
       if (complexOverCAN && (cls == kAdapterClassOwnOld || cls == kAdapterClassOwnNew)) {
         mdm_.functionParameter = kFunctionParameterAvailable;
-        mdm_.logItToDebugProtocol("IdentifyECUV " + engineName + " - We have Parameters for the found engine bec its our adapter");
+        mdm_.logItToDebugProtocol("IdentifyECUV We have Parameters for the found engine bec its our adapter");
       } else if (complexOverCAN) {
         mdm_.functionParameter = kFunctionParameterOwnAdapterOnly;
-        mdm_.logItToDebugProtocol("IdentifyECUV " + engineName + " - We have Parameters for the found engine but not with this adapter");
+        mdm_.logItToDebugProtocol("We have Parameters for the found engine but not with this adapter");
       } else {
         mdm_.functionParameter = kFunctionParameterAvailable;
-        mdm_.logItToDebugProtocol("IdentifyECUV " + engineName + " - We have Parameters for the found engine in any case");
+        mdm_.logItToDebugProtocol("IdentifyECUV We have Parameters for the found engine in any case");
       }
     }
   }
   mdm_.logItToDebugProtocol("Engine name: " + engineName);
   if (car) car->motor = variant;
+  // K-line taken for want of any protocol answered nothing: the next test detects again.
+  if (protocolIsFallback_ && !engineAnswered_ && !variant) {
+    MainDataManager::myLogI("startMotorIdentificationNow",
+                            " no answer confirmed the protocol: it is not kept");
+    setProtocol(kProtocolUnknown);
+  }
   if (mdm_.connectionStatus.load() == kConnectionUp) {
     if (variant)
       sendStage(kStageEngineIdentified);
@@ -208,6 +244,7 @@ ECUVariant* IdentifyECUV::identifyECUVariantInBTMode(WorkableECU* wecu) {
     MainDataManager::myLogI(name, "identifyECUVariantInBTMode: -------> NONE " +
                                       std::to_string(protocol_) + ", setting to KWP");
     setProtocol(kProtocolKLine);
+    protocolIsFallback_ = true;
   }
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
   extractVoltageFromELMResponse(mdm_, command("ATRV"));
@@ -258,7 +295,7 @@ void IdentifyECUV::checkCANCommunication() {
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
   command("AT FC SD 12 30 0F 02");
   command("AT FC SM1");
-  extractAnswerToCEAFromELMResponse(mdm_, command("AT CEA 12"));
+  checkExtendedAddressSupport();
   command("AT CM600");
   command("AT CF600");
   sendProgressInfoToProgressDialogDuringConnectionTest_F();
@@ -303,7 +340,10 @@ std::string IdentifyECUV::getResponseToRequest(int msgID, WorkableECU& wecu,
   auto answer = link_ ? link_->getResponseToCommMessage(ProtocolLogic::createCommMessageUSB(
                             wecu.getGroupID(), msgID, requestCounter_++, 1, protocol_))
                       : std::nullopt;
-  if (answer && findStartIndex(answer->buffer, searchPatter) > 0) mdm_.functionDiagnose = true;
+  if (answer && findStartIndex(answer->buffer, searchPatter) > 0) {
+    mdm_.functionDiagnose = true;
+    engineAnswered_ = true;
+  }
   return extractVariantenAndDiagIndexFromDS3BT(answer, isFModel());
 }
 
@@ -404,7 +444,7 @@ void IdentifyECUV::extractAnswerToCEAFromELMResponse(MainDataManager& mdm,
     MainDataManager::myLogI(name, "tmpCommAnswer == nil");
     return;
   }
-  const bool ok = answer->text().find("OK") != std::string::npos;
+  const bool ok = saysOK(*answer);
   mdm.supportsEA = ok ? 1 : 2;
   MainDataManager::myLogI(name, ok ? " >OK<" : " >NOT OK<");
 }

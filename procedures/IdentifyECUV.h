@@ -47,6 +47,8 @@ class IdentifyECUV {
   void startMotorIdentificationNow();
   ECUVariant* identifyECUVariantInBTMode(WorkableECU* wecu);
   void checkCANCommunication();
+  // "AT CEA 12" to the extended-address reader; an answer without OK is asked once more.
+  void checkExtendedAddressSupport();
   // Sends one identification telegram to the unit and answers the id text of its answer.
   std::string getResponseToRequest(int msgID, WorkableECU& wecu, const Bytes& searchPatter);
   void sendProgressInfoToProgressDialogDuringConnectionTest_F();
@@ -92,6 +94,9 @@ class IdentifyECUV {
   MainDataManager& mdm_;
   int protocol_;
   int32_t requestCounter_ = 0;
+  bool outcomeSent_ = false;         // a stage that ends the test has gone to the dialog
+  bool protocolIsFallback_ = false;  // K-line taken because no protocol was found
+  bool engineAnswered_ = false;      // the engine answered an identification telegram
 };
 
 // The link's hook: starts engine identification on a worker after a passed connection check,

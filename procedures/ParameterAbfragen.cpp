@@ -1,5 +1,6 @@
 #include "procedures/ParameterAbfragen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -103,6 +104,25 @@ ResultFromMWBForIndexOrMWBcommMessage mwbRecord(const ParameterTable& table, boo
   return result;
 }
 
+// What the positive answer to a parameter's request begins with: the request's service id plus
+// 0x40, then the identifier it asked for (two bytes for 22, one for the other services). DS2
+// telegrams (protocol ids 2 and 4) carry no such identifier: nothing is required of them.
+struct PositiveAnswer {
+  uint8_t service = 0;
+  Bytes identifier;
+};
+std::optional<PositiveAnswer> positiveAnswerTo(const ECUParameter& p, bool record) {
+  if (record) return PositiveAnswer{0x61, {0xF0}};  // the read of the dynamic record, 21 F0
+  const CommMessage request = ParameterAbfragen::createParameterRequestMessage(p, kProtocolKLine);
+  const Bytes& b = request.buffer;
+  if (request.protID == 2 || request.protID == 4 || b.size() < 6 || b[2] != kTesterAddress)
+    return std::nullopt;
+  const uint8_t service = b[3];
+  const size_t count = std::min<size_t>(service == 0x22 ? 2 : 1, b.size() - 5);
+  return PositiveAnswer{static_cast<uint8_t>(service + 0x40),
+                        Bytes(b.begin() + 4, b.begin() + 4 + static_cast<long>(count))};
+}
+
 // The value of the parameter in the answer: of a single telegram, or, with a selection, of the
 // dynamic record the selection defines over the table.
 ResultFromParameterAbfrage extractValue(const ParameterTable& table,
@@ -135,6 +155,18 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
   const AnswerLine& line = text.lines()[static_cast<size_t>(lineIndex)];
   if (text.byteAt(line, 3) == uint8_t{0x7F}) {
     MainDataManager::myLogI(kLogName, "7F msg => set value = 0");
+    return result;
+  }
+  // Only the whole positive answer to this very request carries the value.
+  bool answersTheRequest = !text.isCutShort(line);
+  if (auto positive = positiveAnswerTo(p, selected != nullptr)) {
+    answersTheRequest = answersTheRequest && text.byteAt(line, 3) == positive->service;
+    for (size_t i = 0; i < positive->identifier.size(); ++i)
+      answersTheRequest = answersTheRequest &&
+                          text.byteAt(line, 4 + static_cast<int>(i)) == positive->identifier[i];
+  }
+  if (!answersTheRequest) {
+    MainDataManager::myLogI(kLogName, "not the positive answer to the request => no value");
     return result;
   }
   auto at = [&](int n) { return text.byteAt(line, n); };
@@ -240,6 +272,7 @@ ResultFromParameterAbfrage ParameterAbfragen::getResultFromParameterAbfrage(
   }
   if (!reused) {
     const std::shared_ptr<InterBT>& link = context.link;
+    if (link) ProtocolLogic::setCommunicationToModeUnlessSet(*link, c);
     if (mwb) {
       send(link, createCommMessageUSB(kEngineAddress, MSG_ID_MWB_PREPARE, kParameterTag, 1, c));
       send(link, createCommMessageUSB(kEngineAddress, MSG_ID_MWB_CLEAR, kParameterTag, 1, c));

@@ -5,6 +5,7 @@
 
 #include "core/AnswerText.h"
 #include "core/MainDataManager.h"
+#include "core/Progress.h"
 #include "link/AdapterCommands.h"
 #include "link/InterBT.h"
 
@@ -91,9 +92,19 @@ void ProtocolLogic::setCommunicationToMode(InterBT& link, int mode) {
       break;
   }
   for (const char* c : commands) command(link, c);
-  mdm.lastUsedCommunicationMode = after;
+  // A set-up that went out on a lost link left the adapter as it was: its mode is not known.
+  mdm.lastUsedCommunicationMode = link.hasLostConnection() ? COMM_PROT_ID_NONE : after;
   if (mdm.communicationSpeed.load() == 0) setElmTimeoutLong(link);
   logClassOp(op, " <- setCommunicationToMode FINISHED: " + std::to_string(mode));
+}
+
+void ProtocolLogic::setCommunicationToModeUnlessSet(InterBT& link, int mode) {
+  if (link.mainDataManager().lastUsedCommunicationMode.load() != mode)
+    setCommunicationToMode(link, mode);
+}
+
+int32_t ProtocolLogic::endMessage(const InterBT* link, int32_t messageID) {
+  return link && link->hasLostConnection() ? kMsgConnectionLost : messageID;
 }
 
 void ProtocolLogic::setElmTimeoutLong() {

@@ -38,6 +38,13 @@ class ProtocolLogic {
   // The adapter set-up of a communication mode (7, 38, 39; anything else as unknown).
   static void setCommunicationToMode(int mode);
   static void setCommunicationToMode(InterBT& link, int mode);
+  // The adapter set-up of the mode unless the adapter holds it already (the mode set up last):
+  // a request after another operation's set-up (the OBD set-up resets the adapter's header)
+  // goes out with the set-up its own mode needs.
+  static void setCommunicationToModeUnlessSet(InterBT& link, int mode);
+  // The message that ends an operation: its own, or "connection lost" when its link was lost
+  // on the way.
+  static int32_t endMessage(const InterBT* link, int32_t messageID);
   // "AT ST FA" / "AT ST 32", answers ignored.
   static void setElmTimeoutLong();
   static void setElmTimeoutLong(InterBT& link);

@@ -197,6 +197,13 @@ void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagno
     case kMsgCodingStep:
       setBar(info.progressBarValue);
       break;
+    case kMsgConnectionLost:
+      // No summary: the operation did not come to its end.
+      explanationTV->setPlainText(L("ProgressDialog_ConnectionLost"));
+      progressPB->hide();
+      diagnoseDoneTV->hide();
+      finish();
+      break;
     default:
       MainDataManager::myLogI(
           "-[ProgressDialogDuringDiagnosisOrClearing_F updateProgressDialogDuringDiagnosisOrClearing_F_Thread:]",

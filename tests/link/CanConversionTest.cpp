@@ -166,6 +166,10 @@ TEST(DiscoveryParsingTest, AddressesAreTakenFromReplyLines) {
   EXPECT_EQ(can("19 02 0C#61"), std::set<int>{});
   EXPECT_EQ(InterBT::addAllECUIDsfromResponse_CAN(raw("X#660 F1 01 54#"), {0x12}),
             (std::set<int>{0x12, 0x60}));
+  // Garbled text names no unit: a source that is no hex pair, a head broken by a line end.
+  EXPECT_EQ(kwp("18 02 FF FF#8# F1 1? 5Z##>"), std::set<int>{});
+  EXPECT_EQ(kwp("18 02 FF FF#83 F1 4G 58 00##>"), std::set<int>{});
+  EXPECT_EQ(can("19 02 0C#61? F1 03 59 02 0C##>"), std::set<int>{});
 }
 
 // Random and truncated answers never crash, never read outside their bytes, and give either a

@@ -71,8 +71,11 @@ TEST_F(ConnectionThreadBTTest, RandomBytesInRandomChunksGiveTheMappedAnswer) {
       std::lock_guard g(m);
       current = FakeReply::rawBytes(body + ">").inChunks(chunks);
     }
+    // Line breaks before the answer's first character are no part of it.
     std::string expected;
-    for (unsigned char c : body) expected += (c < 0x20 || c > 0x7D) ? '#' : static_cast<char>(c);
+    const size_t first = body.find_first_not_of("\r\n");
+    for (unsigned char c : body.substr(std::min(first, body.size())))
+      expected += (c < 0x20 || c > 0x7D) ? '#' : static_cast<char>(c);
     EXPECT_EQ(text(exchange("Q")), expected + ">") << round;
   }
 }
@@ -143,7 +146,10 @@ TEST_F(ConnectionThreadBTTest, IncompleteAnswerEndsAtTheReceptionDeadlineAndFail
   connect(timing);
   fake.reply("Q", FakeReply::withoutPrompt({"PART"}));
   CommAnswer a = exchange("Q");
-  EXPECT_EQ(text(a), "Q#PART#");
+  // What came without its prompt is no answer: it comes back empty.
+  EXPECT_EQ(text(a), "");
+  EXPECT_NE(platform.console.text().find(" answer without its prompt, dropped: 7 bytes"),
+            std::string::npos);
   EXPECT_EQ(mdm->connectionStatus.load(), kConnectionFailed);
   EXPECT_FALSE(ConnectionTestFlag::canContinueWithConnectionTest());
 

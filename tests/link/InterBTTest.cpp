@@ -38,21 +38,22 @@ struct FailedCheckCase {
   const char* name;
   std::function<void(FakeAdapter&, LinkTiming&)> arrange;
   bool refused;
+  bool lost;  // the connection counts as lost after the check
 };
 
 TEST_F(InterBTTest, ConnectionCheckFailsWithoutAWorkingAdapter) {
   const FailedCheckCase cases[] = {
-      {"refused", [](FakeAdapter&, LinkTiming&) {}, true},
+      {"refused", [](FakeAdapter&, LinkTiming&) {}, true, true},
       {"silent", [](FakeAdapter& f, LinkTiming& t) {
          f.reply("ATZ", FakeReply::silence());
          t.answerStartDeadline = milliseconds(300);
-       }, false},
+       }, false, false},
       {"no prompt", [](FakeAdapter& f, LinkTiming& t) {
          f.reply("ATZ", FakeReply::withoutPrompt({"ELM327 v1.5"}));
          t.receptionDeadline = milliseconds(500);
-       }, false},
+       }, false, true},
       {"closed", [](FakeAdapter& f, LinkTiming&) { f.reply("ATZ", FakeReply::closeConnection()); },
-       false},
+       false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -64,11 +65,18 @@ TEST_F(InterBTTest, ConnectionCheckFailsWithoutAWorkingAdapter) {
     EXPECT_EQ(f.hooks->stagesSeen(), std::vector<int>{kConnectionTestStageNoConnection});
     EXPECT_EQ(f.hooks->identifications.load(), 0);
     if (!c.refused) {
-      // Requests still pass the interface; nothing is written and each gets an empty raw answer.
+      // Nothing is written. A connection that was lost on the way (closed, or an answer that
+      // never ended) answers nothing at all; one whose adapter stayed silent once still passes
+      // requests, each with an empty raw answer.
       auto a = f.link->getResponseToCommMessage(ProtocolLogic::createCommMessageELM("ATRV"));
-      ASSERT_TRUE(a);
-      EXPECT_TRUE(a->buffer.empty());
-      EXPECT_EQ(a->responseType, kResponseRawAnswer);
+      EXPECT_EQ(f.link->hasLostConnection(), c.lost);
+      if (c.lost) {
+        EXPECT_FALSE(a);
+      } else {
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->buffer.empty());
+        EXPECT_EQ(a->responseType, kResponseRawAnswer);
+      }
       EXPECT_EQ(f.fake.received(), std::vector<std::string>{"ATZ"});
     }
   }

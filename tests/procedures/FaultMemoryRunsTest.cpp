@@ -25,13 +25,6 @@ class FaultMemoryRunsTest : public test::ProcedureFixture {
       if (r.rfind("ATSH 84 ", 0) == 0) out.push_back(r.substr(8, 2));
     return out;
   }
-  void selectForDiagnosis(std::initializer_list<int> addresses) {
-    WorkableModell& car = *mdm->workableModell;
-    for (auto& k : car.workableECUKategorien)
-      for (auto& u : k->workableECUs)
-        u->selectedForDiagnosis =
-            std::find(addresses.begin(), addresses.end(), u->getGroupID()) != addresses.end();
-  }
 
   test::RecordingProgress progress;
   std::atomic<bool> canContinue{true};

@@ -100,9 +100,13 @@ TEST_F(FehlerLesenECUVTest, TruncatedPendingAndGarbledAnswers) {
     int responseType;
   };
   const Case cases[] = {
+      // A line shorter than its format byte announces was cut off: no positive answer, and
+      // nothing read from it.
       {"three records promised, two there",
-       {"8A F1 40 58 03 12 34 20 AB CD 08 "}, true, {{0x1234, 1}, {0xABCD, 1}}, 21},
-      {"second record cut in half", {"87 F1 40 58 02 12 34 20 56"}, true, {{0x1234, 1}}, 21},
+       {"8A F1 40 58 03 12 34 20 AB CD 08 "}, false, {}, 22},
+      {"second record cut in half", {"87 F1 40 58 02 12 34 20 56"}, false, {}, 22},
+      {"records within the announced length, the count promising more",
+       {"88 F1 40 58 03 12 34 20 AB CD 08 7E "}, true, {{0x1234, 1}, {0xABCD, 1}}, 21},
       {"count missing", {"81 F1 40 58"}, true, {}, 21},
       {"pending, then the real answer",
        {"83 F1 40 7F 18 78 63 ", "85 F1 40 58 01 0A 0B 20 12 "}, true, {{0x0A0B, 1}}, 21},
@@ -248,15 +252,18 @@ TEST_F(FehlerLesenECUVTest, ObdFaultsInTheCanLayoutAcrossFrames) {
   fake.reply("0A", FakeReply::text({"SEARCHING...", "7E8 03 7F 0A 31 "}));
   WorkableModell& car = *mdm->workableModell;
   FehlerLesenECUV::findOBDfaults();
-  WorkableECU* e8 = car.findFirstWorkableECUWithID(0x18);
+  // 7E8 is the engine's OBD identifier: its codes belong to the engine unit 0x12, as on the
+  // K-line; no unit at 0x18 is made for them.
+  WorkableECU& engine = unit(0x12);
   WorkableECU* e9 = car.findFirstWorkableECUWithID(0x19);
-  ASSERT_NE(e8, nullptr);
   ASSERT_NE(e9, nullptr);
-  EXPECT_EQ(faultsOf(*e8), (Faults{{0x0133, 3}, {0x0200, 3}, {0x0133, 7}, {0x0200, 7},
-                                   {0x0300, 7}, {0x0400, 7}}));
+  EXPECT_EQ(faultsOf(engine), (Faults{{0x0133, 3}, {0x0200, 3}, {0x0133, 7}, {0x0200, 7},
+                                      {0x0300, 7}, {0x0400, 7}}));
+  EXPECT_EQ(engine.responseType.load(), kResponseValidAnswer);
+  EXPECT_EQ(car.findFirstWorkableECUWithID(0x18), nullptr);
   EXPECT_TRUE(e9->faults().empty());
   EXPECT_EQ(e9->responseType.load(), kResponseValidAnswer);
-  EXPECT_EQ(car.workableECUKategorien.back()->workableECUs.size(), 2u);
+  EXPECT_EQ(car.workableECUKategorien.back()->workableECUs.size(), 1u);
 }
 
 TEST_F(FehlerLesenECUVTest, ObdParsersTakeAnyText) {
@@ -277,9 +284,7 @@ TEST_F(FehlerLesenECUVTest, ObdParsersTakeAnyText) {
   // Only whole codes were stored: those of the complete frames, of a message whose later
   // frames never came only the codes its first frame holds whole (0x0203), nothing from a
   // consecutive frame without its first frame.
-  WorkableECU* e8 = car.findFirstWorkableECUWithID(0x18);
-  ASSERT_NE(e8, nullptr);
-  EXPECT_EQ(faultsOf(*e8), (Faults{{0x0203, 3}, {0x0133, 3}, {0x0200, 3}}));
+  EXPECT_EQ(faultsOf(unit(0x12)), (Faults{{0x0203, 3}, {0x0133, 3}, {0x0200, 3}}));
   WorkableECU* k10 = car.findFirstWorkableECUWithID(0x10);
   ASSERT_NE(k10, nullptr);
   EXPECT_EQ(faultsOf(*k10), (Faults{{0x0133, 3}}));

@@ -10,38 +10,11 @@ namespace {
 using test::FakeAdapter;
 using test::FakeReply;
 
-// The engine's identification answer (after 5A 80): its id is data bytes 10, 11, 8, 9.
-const Bytes kIdentAnswer = {0x5A, 0x80, 0x00, 0x00, 0x07, 0x55, 0x78, 0x09, 0x10, 0x0E,
-                            0x00, 0x0F, 0x32, 0x57, 0x20, 0x05, 0x02, 0x01, 0x08, 0x00,
-                            0x10, 0x59, 0xFF, 0xFF, 0xFF, 0xFF};
-const char* const kIdentId = "3257000F";
+using test::kIdentAnswer;
+using test::kIdentId;
 
 class IdentifyECUVTest : public test::ProcedureFixture {
  protected:
-  // A variant of the engine-reference table under the key of the id.
-  ECUVariant* referenceVariant(const std::string& name, bool isNew, bool withParameters) {
-    ECUVariant* v = mdm->records().make<ECUVariant>(name, 4711);
-    v->setIsNew(isNew);
-    if (withParameters) v->parameterList.push_back(mdm->records().make<ECUParameter>());
-    mdm->allDMERefsWithECUVariantObjects["08" + std::string(kIdentId)] = v;
-    return v;
-  }
-
-  // A connection test whose passed check starts the real identification; waits for its end.
-  void connectAndIdentify(LinkTiming timing = test::fastTiming()) {
-    link = test::makeTestLink(*mdm, fake.endpoint(), timing);
-    LinkHooks h;
-    h.progress = std::shared_ptr<ConnectionTestProgressSink>(hooks, hooks.get());
-    h.adapterClass = std::shared_ptr<AdapterClassSource>(hooks, hooks.get());
-    h.identification = std::make_shared<EngineIdentification>(link, h.progress, h.adapterClass);
-    link->setHooks(h);
-    ConnectionTestFlag::setCanContinueWithConnectionTest(true);
-    hooks->stages.clear();
-    link->setState(kInterfaceStateStarting);
-    link->connectBluetooth();
-    ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
-  }
-
   // The stages after the progress steps: every stage but the last few must be 3.
   std::vector<int> outcomeStages() {
     std::vector<int> out;
@@ -394,16 +367,7 @@ TEST_F(IdentifyECUVTest, OnlyOneLongOperationAtATime) {
 TEST_F(IdentifyECUVTest, SimulatorReplaysTheEngineSessionWithIdentification) {
   mdm->appMode = kAppModeSimulation;
   choose(eModel);
-  link = test::makeTestLink(*mdm, AdapterEndpoint{"127.0.0.1", 1}, test::fastTiming());
-  LinkHooks h;
-  h.progress = std::shared_ptr<ConnectionTestProgressSink>(hooks, hooks.get());
-  h.adapterClass = std::shared_ptr<AdapterClassSource>(hooks, hooks.get());
-  h.identification = std::make_shared<EngineIdentification>(link, h.progress, h.adapterClass);
-  link->setHooks(h);
-  ConnectionTestFlag::setCanContinueWithConnectionTest(true);
-  link->setState(kInterfaceStateStarting);
-  link->connectBluetooth();
-  ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
+  connectAndIdentify(test::fastTiming(), AdapterEndpoint{"127.0.0.1", 1});
 
   EXPECT_EQ(platform.console.text().find("CANT FIND"), std::string::npos);
   EXPECT_EQ(link->connection()->carSimulator()->messageCounter, 75);

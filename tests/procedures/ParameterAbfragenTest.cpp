@@ -229,7 +229,9 @@ TEST(ParameterTableThroughTheReader, RowsMakeTheirRequestsAndValues) {
     EXPECT_EQ(Bytes(m.buffer.begin(), m.buffer.begin() + 7), expected);
 
     // raw = 256 * answer byte 5 + answer byte 6, value = fa * raw + fb in single precision.
-    const std::string text = "2C 10 00 8F#86 F1 12 6C 10 12 34 00 00 5B#>";
+    // The positive answer repeats the identifier the request asked for (its byte after 2C).
+    const std::string identifier = ProtocolLogic::toHexString(m.buffer, 4, 1);
+    const std::string text = "2C 10 00 8F#86 F1 12 6C " + identifier + " 12 34 00 00 5B#>";
     CommAnswer a(Bytes(text.begin(), text.end()), 10, 24, 0x12, 2, kResponseRawAnswer);
     auto r = ParameterAbfragen::extractParameterValue(a, p);
     ASSERT_TRUE(r.valueOK);

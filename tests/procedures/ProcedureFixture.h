@@ -3,16 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/Progress.h"
 #include "link/LinkTestSupport.h"
+#include "procedures/IdentifyECUV.h"
 #include "procedures/LongOperation.h"
 #include "procedures/ProcedureContext.h"
 
 namespace torvex::test {
+
+// The engine's identification answer (after 5A 80): its id is data bytes 10, 11, 8, 9.
+inline const Bytes kIdentAnswer = {0x5A, 0x80, 0x00, 0x00, 0x07, 0x55, 0x78, 0x09, 0x10, 0x0E,
+                                   0x00, 0x0F, 0x32, 0x57, 0x20, 0x05, 0x02, 0x01, 0x08, 0x00,
+                                   0x10, 0x59, 0xFF, 0xFF, 0xFF, 0xFF};
+inline const char* const kIdentId = "3257000F";
 
 // Records every message of one operation.
 class RecordingProgress : public ProgressSink {
@@ -94,6 +103,42 @@ class ProcedureFixture : public ::testing::Test, public LinkFixture {
     connect();
     ASSERT_EQ(mdm->connectionStatus.load(), kConnectionUp);
     fake.clearReceived();
+  }
+
+  // A variant of the engine-reference table under the key of the identification answer's id.
+  ECUVariant* referenceVariant(const std::string& name, bool isNew = true, bool withParameters = true) {
+    ECUVariant* v = mdm->records().make<ECUVariant>(name, 4711);
+    v->setIsNew(isNew);
+    if (withParameters) v->parameterList.push_back(mdm->records().make<ECUParameter>());
+    mdm->allDMERefsWithECUVariantObjects["08" + std::string(kIdentId)] = v;
+    return v;
+  }
+
+  // A connection test (with the fake adapter unless another endpoint is given) whose passed
+  // check starts the real identification; waits for its end and answers how long it took.
+  std::chrono::milliseconds connectAndIdentify(LinkTiming timing = fastTiming(),
+                                               std::optional<AdapterEndpoint> endpoint = std::nullopt) {
+    link = makeTestLink(*mdm, endpoint.value_or(fake.endpoint()), timing);
+    LinkHooks h;
+    h.progress = std::shared_ptr<ConnectionTestProgressSink>(hooks, hooks.get());
+    h.adapterClass = std::shared_ptr<AdapterClassSource>(hooks, hooks.get());
+    h.identification = std::make_shared<EngineIdentification>(link, h.progress, h.adapterClass);
+    link->setHooks(h);
+    ConnectionTestFlag::setCanContinueWithConnectionTest(true);
+    hooks->stages.clear();
+    const auto start = std::chrono::steady_clock::now();
+    link->setState(kInterfaceStateStarting);
+    link->connectBluetooth();
+    EXPECT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  }
+
+  void selectForDiagnosis(std::initializer_list<int> addresses) {
+    WorkableModell& car = *mdm->workableModell;
+    for (auto& k : car.workableECUKategorien)
+      for (auto& u : k->workableECUs)
+        u->selectedForDiagnosis =
+            std::find(addresses.begin(), addresses.end(), u->getGroupID()) != addresses.end();
   }
 
   // How often the adapter received that request text.

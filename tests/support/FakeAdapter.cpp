@@ -84,9 +84,25 @@ FakeReply FakeReply::closeConnection() {
   r.kind = Kind::Close;
   return r;
 }
+FakeReply FakeReply::cutOff(std::vector<std::string> lines) {
+  FakeReply r;
+  r.kind = Kind::CutOff;
+  r.lines = std::move(lines);
+  return r;
+}
 FakeReply FakeReply::inChunks(std::vector<size_t> sizes) && {
   chunks = std::move(sizes);
   return std::move(*this);
+}
+
+const char* faultName(FakeFault fault) {
+  switch (fault) {
+    case FakeFault::Close: return "close";
+    case FakeFault::Silent: return "silent";
+    case FakeFault::Cut: return "cut";
+    case FakeFault::Garbage: return "garbage";
+  }
+  return "?";
 }
 
 FakeAdapter::FakeAdapter() {
@@ -143,6 +159,34 @@ void FakeAdapter::unitAnswers(int unit, const std::string& request, Bytes data) 
 void FakeAdapter::onRequest(std::function<std::optional<FakeReply>(const std::string&)> handler) {
   std::lock_guard guard(mutex_);
   handler_ = std::move(handler);
+}
+
+void FakeAdapter::injectFault(size_t atRequest, FakeFault fault) {
+  std::lock_guard guard(mutex_);
+  fault_ = fault;
+  faultAt_ = atRequest;
+  requestsSinceFault_ = 0;
+  silentNow_ = false;
+}
+
+void FakeAdapter::clearFault() {
+  std::lock_guard guard(mutex_);
+  fault_.reset();
+  silentNow_ = false;
+}
+
+void FakeAdapter::requireCanHeader(bool on) {
+  std::lock_guard guard(mutex_);
+  requireCanHeader_ = on;
+}
+
+std::optional<FakeFault> FakeAdapter::faultForRequest() {
+  std::lock_guard guard(mutex_);
+  if (!fault_) return std::nullopt;
+  if (silentNow_) return FakeFault::Silent;
+  if (requestsSinceFault_++ != faultAt_) return std::nullopt;
+  if (*fault_ == FakeFault::Silent) silentNow_ = true;
+  return fault_;
 }
 
 std::vector<std::string> FakeAdapter::received() const {
@@ -348,9 +392,24 @@ std::vector<std::string> FakeAdapter::rawFrame(const std::string& line) {
 bool FakeAdapter::handleLine(int client, const std::string& line) {
   std::function<std::optional<FakeReply>(const std::string&)> handler;
   std::optional<FakeReply> scripted;
+  bool requireCanHeader = false;
+  const std::optional<FakeFault> fault = faultForRequest();
+  if (fault == FakeFault::Silent) {
+    std::lock_guard guard(mutex_);
+    received_.push_back(line);
+    changed_.notify_all();
+    return true;  // a hung adapter: nothing is answered, nothing changes
+  }
+  if (fault == FakeFault::Close) {
+    std::lock_guard guard(mutex_);
+    received_.push_back(line);
+    changed_.notify_all();
+    return false;
+  }
   {
     std::lock_guard guard(mutex_);
     received_.push_back(line);
+    requireCanHeader = requireCanHeader_;
     handler = handler_;
     auto it = replies_.find(line);
     if (it != replies_.end() && !it->second.empty()) {
@@ -373,6 +432,8 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
       linefeeds_ = false;
       can_ = false;
       rawFrames_ = false;
+      header_.clear();
+      protocolB_ = false;
       lines = {"", "ELM327 v1.5"};
     } else if (cmd == "ATI") {
       lines = {"ELM327 v1.5"};
@@ -385,8 +446,9 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
       if (cmd == "ATE1") echo_ = true;
       if (cmd == "ATL0") linefeeds_ = false;
       if (cmd == "ATL1") linefeeds_ = true;
-      if (cmd == "ATSPB") can_ = true;
-      if (cmd.rfind("ATSP", 0) == 0 && cmd != "ATSPB") can_ = false;
+      if (cmd == "ATSPB") can_ = protocolB_ = true;
+      if (cmd.rfind("ATSP", 0) == 0 && cmd != "ATSPB") can_ = protocolB_ = false;
+      if (cmd.rfind("ATSH", 0) == 0) header_ = cmd.substr(4);
       if (cmd == "ATCAF0") rawFrames_ = true;
       if (cmd == "ATCAF1") rawFrames_ = false;
       if (cmd.rfind("ATCEA", 0) == 0 && cmd.size() == 7) {
@@ -398,32 +460,46 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
     }
   } else if (rawFrames_) {
     lines = rawFrame(line);
+  } else if (requireCanHeader && can_ && (header_ != "6F1" || !protocolB_)) {
+    lines = {"NO DATA"};  // the request went out with another header or protocol
   } else if (auto answer = unitReply(line)) {
     lines = *answer;
   } else {
     lines = {"NO DATA"};
   }
 
-  if (!scripted) {
-    send(client, output(line, lines, true), {});
-    return true;
+  // What the adapter sends: its own answer, or the scripted one.
+  std::string out = output(line, lines, true);
+  std::vector<size_t> chunks;
+  bool keepConnection = true;
+  if (scripted) {
+    chunks = scripted->chunks;
+    switch (scripted->kind) {
+      case FakeReply::Kind::Lines: out = output(line, scripted->lines, true); break;
+      case FakeReply::Kind::NoPrompt: out = output(line, scripted->lines, false); break;
+      case FakeReply::Kind::Raw: out = scripted->raw; break;
+      case FakeReply::Kind::Silent: out.clear(); break;
+      case FakeReply::Kind::Close:
+        out.clear();
+        keepConnection = false;
+        break;
+      case FakeReply::Kind::CutOff:
+        out = output(line, scripted->lines, false);
+        keepConnection = false;
+        break;
+    }
   }
-  switch (scripted->kind) {
-    case FakeReply::Kind::Lines:
-      send(client, output(line, scripted->lines, true), scripted->chunks);
-      break;
-    case FakeReply::Kind::NoPrompt:
-      send(client, output(line, scripted->lines, false), scripted->chunks);
-      break;
-    case FakeReply::Kind::Raw:
-      send(client, scripted->raw, scripted->chunks);
-      break;
-    case FakeReply::Kind::Silent:
-      break;
-    case FakeReply::Kind::Close:
-      return false;
+  if (fault == FakeFault::Cut) {
+    send(client, out.substr(0, out.size() / 2), {});
+    return false;
   }
-  return true;
+  if (fault == FakeFault::Garbage) {
+    // Bytes of a disturbed line: broken pairs, control and high bytes, a stray question mark.
+    out = line + "\r8\x01 F1 1? 5Z 0\x7F 4G\xFE 7E8 4 ?\r\r>";
+    chunks.clear();
+  }
+  send(client, out, chunks);
+  return keepConnection;
 }
 
 HangingListener::HangingListener() {

@@ -25,7 +25,7 @@ namespace torvex::test {
 
 // What the fake adapter does with one request.
 struct FakeReply {
-  enum class Kind { Lines, Raw, Silent, NoPrompt, Close };
+  enum class Kind { Lines, Raw, Silent, NoPrompt, Close, CutOff };
   Kind kind = Kind::Lines;
   std::vector<std::string> lines;  // reply lines without line ends (Lines, NoPrompt)
   std::string raw;                 // sent exactly as it stands (Raw)
@@ -39,8 +39,19 @@ struct FakeReply {
   static FakeReply withoutPrompt(std::vector<std::string> lines);
   // The adapter drops the connection instead of answering.
   static FakeReply closeConnection();
+  // The echo and the lines without the prompt, then the connection dropped.
+  static FakeReply cutOff(std::vector<std::string> lines);
   FakeReply inChunks(std::vector<size_t> sizes) &&;
 };
+
+// A fault the adapter meets at one request.
+enum class FakeFault {
+  Close,    // drops the connection instead of answering
+  Silent,   // answers nothing, to this request and every later one (the connection stays)
+  Cut,      // sends the first half of its answer, then drops the connection
+  Garbage,  // answers with garbled bytes, then the prompt
+};
+const char* faultName(FakeFault fault);
 
 // An adapter of the ELM327 kind on 127.0.0.1 (an ephemeral port), served by a thread of its
 // own. It echoes requests (on after ATZ), ends lines with CR (CR LF after ATL1) and ends every
@@ -66,6 +77,14 @@ class FakeAdapter {
   void unitAnswers(int unit, const std::string& request, Bytes data);
   // Consulted before everything else; nothing means the usual behaviour.
   void onRequest(std::function<std::optional<FakeReply>(const std::string& request)> handler);
+  // The request with this number, counted from 0 among the requests that come in from now on,
+  // meets the fault (replacing any fault set before). A silent adapter stays silent, over new
+  // connections too, until the fault is cleared.
+  void injectFault(size_t atRequest, FakeFault fault);
+  void clearFault();
+  // With this on, a request to a unit over CAN is answered only while the adapter holds the
+  // CAN set-up's header (6F1) and protocol (B) since its last reset; "NO DATA" otherwise.
+  void requireCanHeader(bool on);
 
   // Every request line received, in order, without its line end.
   std::vector<std::string> received() const;
@@ -89,6 +108,8 @@ class FakeAdapter {
   bool handleLine(int client, const std::string& line);
   std::string output(const std::string& request, const std::vector<std::string>& lines,
                      bool prompt) const;
+  // The fault this request meets, if any.
+  std::optional<FakeFault> faultForRequest();
   void send(int client, const std::string& bytes, const std::vector<size_t>& chunks);
   std::optional<std::vector<std::string>> unitReply(const std::string& request);
   std::vector<std::string> rawFrame(const std::string& line);
@@ -109,6 +130,11 @@ class FakeAdapter {
   std::deque<std::string> unsolicited_;
   size_t unsolicitedSent_ = 0;
   size_t unsolicitedQueued_ = 0;
+  std::optional<FakeFault> fault_;
+  size_t faultAt_ = 0;
+  size_t requestsSinceFault_ = 0;
+  bool silentNow_ = false;
+  bool requireCanHeader_ = false;
 
   // Adapter state, touched by the serving thread only.
   bool echo_ = true;
@@ -117,6 +143,8 @@ class FakeAdapter {
   bool rawFrames_ = false;
   int kLineTarget_ = 0x12;
   int canTarget_ = 0x12;
+  std::string header_;       // set by ATSH, without blanks; empty after a reset
+  bool protocolB_ = false;   // AT SP B since the last reset
   Bytes pendingWrite_;
   size_t pendingTotal_ = 0;
 };

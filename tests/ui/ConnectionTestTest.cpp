@@ -149,6 +149,19 @@ const Bytes kEngineIdentAnswer = {0x5A, 0x80, 0x00, 0x00, 0x07, 0x55, 0x78, 0x09
                                   0x00, 0x0F, 0x32, 0x57, 0x20, 0x05, 0x02, 0x01, 0x08, 0x00,
                                   0x10, 0x59, 0xFF, 0xFF, 0xFF, 0xFF};
 
+// Taps connect and waits until the test's worker has ended and its dialog offers its buttons;
+// answers the dialog (none when it did not come).
+ProgressDialogDuringConnectionTest_F* connectionTestOutcome(test::UiHarness& ui) {
+  addLoopback(ui.platform);
+  ui.find<Home_Screen>("Home_Screen")->verbindungBtnTapped();
+  auto* dialog = qobject_cast<ProgressDialogDuringConnectionTest_F*>(ui.stack().topScreen());
+  if (!dialog || !LongOperation::waitUntilIdle(std::chrono::seconds(120)) ||
+      !ui.waitFor([&] { return dialog->theButtons->isVisibleTo(dialog); }))
+    return nullptr;
+  ui.settle();
+  return dialog;
+}
+
 TEST(ConnectionTest, CanCarOverTheFakeAdapterShowsTheButtonsOfItsOutcome) {
   struct Case {
     const char* name;
@@ -173,13 +186,8 @@ TEST(ConnectionTest, CanCarOverTheFakeAdapterShowsTheButtonsOfItsOutcome) {
     StartupOptions options;
     options.adapter = fake.endpoint();
     test::UiHarness ui({"en"}, options);
-    addLoopback(ui.platform);
-    auto* home = ui.find<Home_Screen>("Home_Screen");
-    home->verbindungBtnTapped();
-    auto* dialog = qobject_cast<ProgressDialogDuringConnectionTest_F*>(ui.stack().topScreen());
+    auto* dialog = connectionTestOutcome(ui);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
-    ASSERT_TRUE(ui.waitFor([&] { return dialog->theButtons->isVisibleTo(dialog); }));
     EXPECT_EQ(ui.mdm().workableModell->communicationProtocolToUse.load(), kProtocolCAN);
     EXPECT_TRUE(dialog->statusDuringConnectionTest->toPlainText().startsWith(c.status));
     EXPECT_TRUE(dialog->diagnose_btnBtn->isEnabled());
@@ -188,6 +196,24 @@ TEST(ConnectionTest, CanCarOverTheFakeAdapterShowsTheButtonsOfItsOutcome) {
     EXPECT_EQ(ui.mdm().additionalOBDdiagnosis.load(), !c.adapterKnowsCEA);
     ASSERT_TRUE(ui.screenshot(c.adapterKnowsCEA ? "connection_test_can_en" : "connection_test_can_no_cea_en"));
   }
+}
+
+// A connection that the adapter closes at the test's second request is reported as no
+// connection (not as an engine that did not answer), and the status is not left connected.
+TEST(ConnectionTest, ConnectionClosedDuringIdentificationShowsNoConnection) {
+  test::FakeAdapter fake;
+  fake.injectFault(1, test::FakeFault::Close);  // request 0 is the check's "ATZ"
+  StartupOptions options;
+  options.adapter = fake.endpoint();
+  test::UiHarness ui({"en"}, options);
+  auto* dialog = connectionTestOutcome(ui);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(ui.mdm().connectionStatus, kConnectionFailed);
+  EXPECT_TRUE(dialog->statusDuringConnectionTest->toPlainText().startsWith(
+      "No connection to the car can be made."))
+      << dialog->statusDuringConnectionTest->toPlainText().toStdString();
+  EXPECT_FALSE(dialog->diagnose_btnBtn->isEnabled());
+  EXPECT_TRUE(dialog->ok_btnBtn->isEnabled());
 }
 
 }  // namespace

@@ -95,6 +95,25 @@ TEST_F(ProgressDialogTest, MessageTable) {
   EXPECT_NE(ui->platform.console.text().find(" unknown message ID: 16"), std::string::npos);
 }
 
+TEST_F(ProgressDialogTest, ConnectionLostEndsTheRunWithItsOwnText) {
+  auto sink = dialog->sink();
+  sink->sendMessage(ProgressDialogInfoForUpdate::initWithProgressBarValue(40, kMsgDiagnosisUnitAsked, 2));
+  sink->sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgConnectionLost));
+  deliver();
+  EXPECT_EQ(dialog->explanationTV->toPlainText(),
+            "The connection to the adapter was lost. The operation could not be completed; its "
+            "results are incomplete.\nPlease run a new connection test.");
+  EXPECT_FALSE(dialog->progressPB->isVisibleTo(dialog));
+  EXPECT_FALSE(dialog->diagnoseDoneTV->isVisibleTo(dialog));
+  EXPECT_FALSE(dialog->cancelBtn->isVisibleTo(dialog));
+  EXPECT_FALSE(dialog->okBtn->isVisibleTo(dialog));  // until the worker has ended
+  sink->operationEnded();
+  deliver();
+  EXPECT_TRUE(dialog->okBtn->isVisibleTo(dialog));
+  EXPECT_EQ(ui->platform.console.text().find(" unknown message ID: 17"), std::string::npos);
+  ASSERT_TRUE(ui->screenshot("progress_dialog_connection_lost_en"));
+}
+
 TEST_F(ProgressDialogTest, LateMessagesOfAClosedDialogAreDropped) {
   auto sink = dialog->sink();
   dialog->dismissViewController(false);

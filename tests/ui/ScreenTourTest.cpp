@@ -93,6 +93,9 @@ TEST(ScreenTour, EveryScreenInGermanAndEnglish) {
     progress->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
         ProgressDialogInfoForUpdate::initWithMessageID(kMsgClearingDone));
     TOUR_SHOT(QString("tour_progress_cleared"));
+    progress->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
+        ProgressDialogInfoForUpdate::initWithMessageID(kMsgConnectionLost));
+    TOUR_SHOT(QString("tour_progress_connection_lost"));
     home->dismissViewController(false);
     ui.settle();
 
