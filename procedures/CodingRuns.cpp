@@ -83,13 +83,18 @@ void CodingRuns::performCheckCodingCompatibility(const ProcedureContext& context
 
   CodingECUV::getFGAndFAAndLogIt(context, progress);
 
+  // Once the link is lost no unit answers any more: a unit asked then is not known to be
+  // incompatible, and no further unit is asked.
+  auto lost = [&] { return context.link && context.link->hasLostConnection(); };
   for (const char* name : namesOfCodableECUs()) {
+    if (lost()) break;
     CodingSessionInformation session(context);
     session.currentECUName = name;
     const CodableECU* unit = session.currentModell ? session.currentModell->getCodableECU(name) : nullptr;
     if (!unit) continue;  // no request, no step
     session.currentECUIDtoBeUsedForCoding = unit->ecuID;
     CodingECUV::fillCurrentSessionWithCodingIndexVariantForECU(session, progress, false);
+    if (lost()) break;
     found.allFoundECUs.push_back(name);
     if (!session.isValid) continue;
     found.allCompatibleECUs.push_back(name);
@@ -101,6 +106,11 @@ void CodingRuns::performCheckCodingCompatibility(const ProcedureContext& context
       }
   }
 
+  if (lost()) {
+    MainDataManager::myLogI(kCheckLog, " -> CONNECTION LOST");
+    sendEnd(progress, kMsgConnectionLost);
+    return;
+  }
   progress.sendMessage(ProgressDialogInfoForUpdate::initWithProgressBarValue(
       100, kMsgCodingCheckDone, static_cast<int32_t>(found.allCompatibleECUs.size())));
   MainDataManager::myLogI(kCheckLog, "<-CODING-CHECK-FINISHED->");
@@ -136,7 +146,7 @@ CodingSessionInformation CodingRuns::performCheckCommunicationQualityAndStartNew
     // The coding index could not be read: no read-out, and the dialog says that no backup was
     // made (it would otherwise wait for an end that never comes).
     MainDataManager::myLogI(kReadOutLog, " -> CODING-NO-SESSION-FOR- >" + unitName + "<");
-    sendEnd(progress, kMsgBackupFailedOwnAdapter);
+    sendEnd(progress, ProtocolLogic::endMessage(context.link.get(), kMsgBackupFailedOwnAdapter));
     return session;
   }
   MainDataManager::myLogI(kReadOutLog, " -> CODING-NEW-SESSION_STARTED-FOR- >" + unitName + "<");

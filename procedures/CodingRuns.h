@@ -49,7 +49,8 @@ class CodingRuns {
 
   // Empties the car's list of codable units, reads the vehicle-order lines, then fills a session
   // for each unit name the model has; units whose session stays valid are compatible and their
-  // variants join the car's list. Ends with message 6 carrying the number of compatible units.
+  // variants join the car's list. Ends with message 6 carrying the number of compatible units;
+  // when the link is lost, with the lost-connection message, and no further unit is asked.
   static void performCheckCodingCompatibility(const ProcedureContext& context, ProgressSink& progress,
                                               CodingCompatibility& found);
 
@@ -61,7 +62,8 @@ class CodingRuns {
 
   // The read-out of one unit: a new session with its coding index (message 13), then every line
   // with the backup file written. Ends with message 9 (backup on disk, the session valid) or 8 or
-  // 15 (the session invalid); a unit whose coding index cannot be read ends with 8.
+  // 15 (the session invalid); a unit whose coding index cannot be read ends with 8 (with the
+  // lost-connection message when the link was lost).
   static CodingSessionInformation performCheckCommunicationQualityAndStartNewSessionAndWriteBackup(
       const ProcedureContext& context, ProgressSink& progress, const std::string& unitName);
 

@@ -51,6 +51,24 @@ TEST_F(CodingRunsTest, CheckTakesSixStepsPerUnitOfTheModelAndTwoForTheVehicleOrd
   }
 }
 
+TEST_F(CodingRunsTest, CheckThatLosesTheLinkSaysSoAndAsksNoFurtherUnit) {
+  chooseVehicle("R56");
+  connect();
+  // The connection drops at the instrument cluster's first request; the CAS was asked before.
+  int codingIndexReads = 0;
+  fake.onRequest([&](const std::string& r) -> std::optional<test::FakeReply> {
+    if (r == "1A 9B" && ++codingIndexReads == 3) return test::FakeReply::closeConnection();
+    return std::nullopt;
+  });
+  test::RecordingSink sink;
+  CodingCompatibility found;
+  CodingRuns::performCheckCodingCompatibility(context(), sink, found);
+  fake.onRequest(nullptr);
+  EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgConnectionLost});
+  EXPECT_EQ(found.allFoundECUs, std::vector<std::string>{"CAS"});
+  for (const std::string& r : fake.received()) EXPECT_NE(r, "ATCEA 72") << "the FRM was asked";
+}
+
 TEST_F(CodingRunsTest, ReadOutTotalIsEightUntilTheLinesAreKnownThenEightMoreThanLines) {
   struct Case {
     const char* vehicle;
