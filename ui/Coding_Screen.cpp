@@ -10,7 +10,6 @@
 #include "platform/Mail.h"
 #include "procedures/CodingECUV.h"
 #include "procedures/CodingSessionInformation.h"
-#include "procedures/LongOperation.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/Toast.h"
 
@@ -305,10 +304,10 @@ void Coding_Screen::checkCodingCompatibilityBtn_tapped() {
   WorkableModell* car = mdm.workableModell.get();
   if (car && car->getCommunicationProtocolIDToUse() == kProtocolKLine)
     AlertView::show(this, tr_(kKLineAlert), QString(), {tr_("OK")}, 1);
-  allFoundECUs.clear();
-  allCompatibleECUs.clear();
-  if (car) car->clearCodableECUs();
   if (!currentSession->currentModell || currentSession->currentModell->name == "default") {
+    allFoundECUs.clear();
+    allCompatibleECUs.clear();
+    if (car) car->clearCodableECUs();
     currentSession->isValid = false;
     log("checkCodingCompatibilityBtn_tapped:", "<-CODING-CHECK-FAILED-MODELL-NOT-SUPPORTED->");
     log("checkCodingCompatibilityBtn_tapped:", "<-CODING-CHECK-FINISHED->");
@@ -318,11 +317,15 @@ void Coding_Screen::checkCodingCompatibilityBtn_tapped() {
   }
   auto* dialog = initializeProgressBarWithTitle(tr_("Kompatibilität für Kodierung wird überprüft"),
                                                 CodingRuns::checkStepsInTotal(*currentSession->currentModell));
+  // The check replaces what the last one found (its worker empties the car's list); a check
+  // that cannot start leaves it.
   auto outcome = std::make_shared<CodingCompatibility>();
   if (!startOperation(Operation::check, dialog, [this, outcome](std::shared_ptr<ProgressSink> sink) {
         return CodingRuns::startCheckWorker(context(), std::move(sink), outcome);
       }))
     return;
+  allFoundECUs.clear();
+  allCompatibleECUs.clear();
   checkOutcome_ = outcome;
   stageOfCodingForProgressBar = 1;
 }

@@ -222,6 +222,7 @@ void ProgressDialogDuringConnectionTest_F::coding_ScreenVCDidFinish() {
   dismissViewController(false);
   if (delegate_) delegate_->progressDialogDuringConnectionTest_F_VCDidFinish();
 }
+
 void ProgressDialogDuringConnectionTest_F::theParameterBtnTapped() {
   openFollowingScreen("SelectParameter_Screen");
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "CodingScreenFixture.h"
 #include "LookCheck.h"
@@ -430,6 +432,26 @@ class CodingScreenTour : public CodingScreenTest {
     tapOK(dialog);
     shot("units");
 
+    // Another long operation still alive: nothing starts, the user is told.
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    struct Release {
+      std::shared_ptr<std::atomic<bool>> done;
+      ~Release() { *done = true; }
+    } release{done};
+    ASSERT_TRUE(LongOperation::start("another", [done] {
+      while (!*done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }));
+    const auto unitsBefore = coding->allCompatibleECUs;
+    coding->checkCodingCompatibilityBtn_tapped();
+    EXPECT_EQ(ui->stack().topScreen(), coding);
+    EXPECT_EQ(coding->allCompatibleECUs, unitsBefore);
+    EXPECT_EQ(ui->mdm().workableModell->codableECUs().size(), 2u);
+    shot("busy");
+    *done = true;
+    ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(10)));
+    AlertView::current(ui->delegate->window())->tapButton(0);
+    ui->settle();
+
     // A unit, its read-out running and done, its values.
     coding->ecuBtn_tapped("KOMBI");
     shot("unit");
@@ -519,8 +541,8 @@ class CodingScreenTour : public CodingScreenTest {
     AlertView::current(ui->delegate->window())->tapButton(0);
     tapOK(endOfOperation());
 
-    // A vehicle without coding data.
     ui->mdm().workableModell->communicationProtocolToUse = kProtocolCAN;
+    // A vehicle without coding data.
     coding->currentSession->currentModell = ui->mdm().allPossibleECUCodings.at("default");
     coding->checkCodingCompatibilityBtn_tapped();
     shot("no_codings");
