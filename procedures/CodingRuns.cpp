@@ -34,8 +34,8 @@ void sendEnd(ProgressSink& progress, int32_t messageID) {
   progress.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(messageID));
 }
 
-// The adapter made ready for the car's protocol, as every coding operation that speaks to the
-// units first does.
+// The adapter made ready for the car's protocol, as the check and the write do first (the
+// read-out follows a check and speaks with the adapter as that left it).
 void prepareLink(const ProcedureContext& context) {
   if (!context.link) return;
   ProtocolLogic::reconnect(*context.link);
