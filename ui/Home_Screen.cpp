@@ -135,11 +135,6 @@ void Home_Screen::showFirstInfoScreen() {
                   {tr_("OK")}, 1);
 }
 
-void Home_Screen::showNotYetAvailable() {
-  // The coding screen is not part of this program yet.
-  AlertView::show(this, tr_("Information"), tr_("Diese Funktion ist noch nicht verfügbar."), {tr_("OK")}, 1);
-}
-
 void Home_Screen::showConnectFirstScreen() {
   AlertView::show(this, tr_("Keine Verbindung"),
                   tr_("Bitte stellen Sie zuerst eine Verbindung über ein WIFI OBD Adapter zum Fahrzeug her!"),
@@ -263,7 +258,12 @@ void Home_Screen::coding_ScreenBtnTapped() {
   if (!mdm || mdm->connectionStatus != kConnectionUp)
     showConnectFirstScreen();
   else
-    showNotYetAvailable();
+    presentViewController(new Coding_Screen(*mdm, link(), this), true);
+}
+
+void Home_Screen::coding_ScreenVCDidFinish() {
+  dismissViewController(true);
+  updateAllDependingDataOnScreen();
 }
 
 void Home_Screen::parameter_ScreenBtnTapped() {

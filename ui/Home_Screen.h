@@ -6,6 +6,7 @@
 
 #include "ui/ActionBar_Base_Screen.h"
 #include "ui/Diagnosis_Screen.h"
+#include "ui/Coding_Screen.h"
 #include "ui/ProgressDialogDuringConnectionTest_F.h"
 #include "ui/SelectParameter_Screen.h"
 #include "ui/VehicleChoice.h"
@@ -20,7 +21,8 @@ class Home_Screen : public ActionBar_Base_Screen,
                     public FahrzeugKategoryDelegate,
                     public ConnectionTestDialogDelegate,
                     public DiagnosisScreenDelegate,
-                    public ParameterScreenDelegate {
+                    public ParameterScreenDelegate,
+                    public CodingScreenDelegate {
   Q_OBJECT
 
  public:
@@ -36,7 +38,6 @@ class Home_Screen : public ActionBar_Base_Screen,
   void parameter_ScreenBtnTapped();
 
   void showConnectFirstScreen();
-  void showNotYetAvailable();
   void showFirstInfoScreen();
   void updateAllDependingDataOnScreen();
   void adjustElementsOnScreenToScreenSize(int screenHeight);
@@ -45,6 +46,7 @@ class Home_Screen : public ActionBar_Base_Screen,
   void progressDialogDuringConnectionTest_F_VCDidFinish() override;
   void diagnosis_ScreenVCDidFinish() override;
   void parameter_ScreenVCDidFinish() override;
+  void coding_ScreenVCDidFinish() override;
 
   // The connection test after the address check: refused while one is being started.
   void testConnectionAndIdentifyMotor();

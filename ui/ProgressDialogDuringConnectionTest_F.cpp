@@ -204,21 +204,22 @@ void ProgressDialogDuringConnectionTest_F::theHomeBtnTapped() {
   if (delegate_) delegate_->progressDialogDuringConnectionTest_F_VCDidFinish();
 }
 
-void ProgressDialogDuringConnectionTest_F::openFollowingScreen(const char*) {
-  // The coding screen is not part of this program yet.
-  AlertView::show(this, L("Information"), L("Diese Funktion ist noch nicht verfügbar."), {L("OK")}, 1);
-}
-
 void ProgressDialogDuringConnectionTest_F::theDiagnoseBtnTapped() {
   presentViewController(new Diagnosis_Screen(mainDataManager_, link_, this), true);
 }
 
+// A screen opened from here is done: the dialog goes too, back to the home screen.
 void ProgressDialogDuringConnectionTest_F::diagnosis_ScreenVCDidFinish() {
   dismissViewController(false);
   if (delegate_) delegate_->progressDialogDuringConnectionTest_F_VCDidFinish();
 }
 
-void ProgressDialogDuringConnectionTest_F::theCodingBtnTapped() { openFollowingScreen("Coding_Screen"); }
+void ProgressDialogDuringConnectionTest_F::theCodingBtnTapped() {
+  presentViewController(new Coding_Screen(mainDataManager_, link_, this), true);
+}
+
+void ProgressDialogDuringConnectionTest_F::coding_ScreenVCDidFinish() { diagnosis_ScreenVCDidFinish(); }
+
 void ProgressDialogDuringConnectionTest_F::theParameterBtnTapped() {
   // Opened from here, the monitoring screen comes up without its information alert.
   presentViewController(new SelectParameter_Screen(mainDataManager_, link_, this), true);

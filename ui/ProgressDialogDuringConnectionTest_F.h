@@ -7,6 +7,7 @@
 #include "link/LinkHooks.h"
 #include "ui/Diagnosis_Screen.h"
 #include "ui/SelectParameter_Screen.h"
+#include "ui/Coding_Screen.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/Screen.h"
 
@@ -29,7 +30,8 @@ class ConnectionTestDialogDelegate {
 // monitoring as the outcome allows. The test's link and worker report to this very dialog.
 class ProgressDialogDuringConnectionTest_F : public Screen,
                                              public DiagnosisScreenDelegate,
-                                             public ParameterScreenDelegate {
+                                             public ParameterScreenDelegate,
+                                             public CodingScreenDelegate {
   Q_OBJECT
 
  public:
@@ -53,6 +55,7 @@ class ProgressDialogDuringConnectionTest_F : public Screen,
   // A screen opened from here is done: back to the home screen.
   void diagnosis_ScreenVCDidFinish() override;
   void parameter_ScreenVCDidFinish() override;
+  void coding_ScreenVCDidFinish() override;
 
   NavigationBar* navigationBar;
   TextView* statusDuringConnectionTest;
@@ -71,12 +74,10 @@ class ProgressDialogDuringConnectionTest_F : public Screen,
  private:
   class Sink;
   void setButtonEnabled(QPushButton* button, bool enabled);
-  // Opens a screen reached from the dialog (the screens of later operations).
-  void openFollowingScreen(const char* name);
 
   MainDataManager& mainDataManager_;
   ConnectionTestDialogDelegate* delegate_;
-  std::shared_ptr<InterBT> link_;
+  std::shared_ptr<InterBT> link_;  // what the screens opened from the dialog speak to the car with
   std::shared_ptr<ConnectionTestProgressSink> sink_;
 };
 

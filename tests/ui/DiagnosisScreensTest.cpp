@@ -16,7 +16,7 @@
 #include "ui/ProgressDialogDuringDiagnosisOrClearing_F.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/MailComposer.h"
-#include "LookProblems.h"
+#include "LookCheck.h"
 #include "UiHarness.h"
 
 namespace torvex {

@@ -82,13 +82,13 @@ TEST(HomeScreen, ConnectWithoutAddressAsksToConnectFirst) {
   alert->tapButton(0);
   ui.settle();
 
-  // Connected: the screens behind the buttons are not there yet, and the user is told so.
+  // Connected: each button opens its screen.
   ui.mdm().connectionStatus = kConnectionUp;
-  home->coding_ScreenBtnTapped();
+  const int depth = ui.stack().depth();
+  home->diagnose_ScreenBtnTapped();
   ui.settle();
-  alert = AlertView::current(ui.delegate->window());
-  ASSERT_NE(alert, nullptr);
-  EXPECT_EQ(alert->message(), "Diese Funktion ist noch nicht verfügbar.");
+  EXPECT_EQ(ui.stack().depth(), depth + 1);
+  EXPECT_NE(ui.find<QWidget>("Diagnosis_Screen"), nullptr);
 }
 
 TEST(HomeScreen, VehicleButtonOpensTheChoiceAndShowsTheModel) {

@@ -13,7 +13,7 @@
 #include "ui/ProgressDialogDuringConnectionTest_F.h"
 #include "ui/SelectParameter_Screen.h"
 #include "ui/Select_ParameterVC.h"
-#include "LookProblems.h"
+#include "LookCheck.h"
 #include "UiHarness.h"
 
 namespace torvex {

@@ -17,7 +17,7 @@
 #include "ui/kit/Controls.h"
 #include "ui/kit/TabBarController.h"
 #include "ui/kit/Toast.h"
-#include "LookProblems.h"
+#include "LookCheck.h"
 #include "UiHarness.h"
 
 namespace torvex {

@@ -1,8 +1,13 @@
 #pragma once
 
+// The look every screenshot is checked for: a title, texts of the one font scale, nothing cut
+// off, no style sheet of a screen's own, and no toast over a text or a control.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
-#include <QPushButton>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -67,12 +72,19 @@ inline std::vector<std::string> lookProblems(test::UiHarness& ui) {
     if (auto* l = qobject_cast<QLabel*>(w); l && l->textFormat() != Qt::RichText && !l->text().isEmpty()) {
       const int room = l->contentsRect().width() - 2 * l->margin() - l->indent() * (l->indent() > 0);
       const QStringList pieces =
-          l->text().split(l->wordWrap() ? QRegularExpression("\\s+") : QRegularExpression("\\n"));
+          l->text().split(l->wordWrap() ? QRegularExpression("[\\s\\x{200B}]+") : QRegularExpression("\\n"));
       for (const QString& piece : pieces)
         if (l->fontMetrics().horizontalAdvance(piece) > room) {
           problems.push_back(name + " is too narrow for \"" + piece.toStdString() + "\"");
           break;
         }
+    }
+    // Nothing scrolls sideways: a text or a button is never cut at its side by what holds it (a
+    // long word can push a label beyond its row).
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) {
+      const QRect shown = w->visibleRegion().boundingRect();
+      if (!shown.isEmpty() && shown.width() < w->width())
+        problems.push_back(name + " is cut at its side");
     }
     if (auto* t = qobject_cast<QTextEdit*>(w); t && t->height() < 150 && t->verticalScrollBar()->maximum() > 0)
       problems.push_back(name + " cuts its text");
@@ -96,6 +108,13 @@ inline std::vector<std::string> lookProblems(test::UiHarness& ui) {
     }
   }
   return problems;
+}
+
+// Saves the picture of the window under the name and fails the test for every problem of its
+// look.
+inline void screenshotLooksRight(UiHarness& ui, const QString& name) {
+  ASSERT_TRUE(ui.screenshot(name));
+  for (const std::string& p : lookProblems(ui)) ADD_FAILURE() << name.toStdString() << ": " << p;
 }
 
 }  // namespace torvex::test
