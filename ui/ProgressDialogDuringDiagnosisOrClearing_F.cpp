@@ -118,6 +118,12 @@ void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagno
   const int obd = car ? car->getNumberOfAllIdentifiedOBDFaultsOnly() : 0;
   const int toClear = car ? car->getNumberOfSelectedECUFaultsForClearing() : 0;
   const int n = info.updatedNumber1;
+  // Once the end is shown (a Cancel shows it at once), a progress message the worker sent before
+  // it saw the Cancel does not bring the running texts back.
+  const bool progressOnly = info.messageID == kMsgDiagnosisUnitAsked || info.messageID == kMsgClearingStep ||
+                            info.messageID == kMsgSearchingCompatibleUnits ||
+                            info.messageID == kMsgCodingReadOutStarted || info.messageID == kMsgCodingStep;
+  if (endShown_ && progressOnly) return;
   switch (info.messageID) {
     case kMsgDiagnosisUnitAsked:
       explanationTV->setPlainText(QString("%1\n%2 %3/%4\n%5 %6")

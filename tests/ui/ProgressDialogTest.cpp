@@ -61,6 +61,12 @@ TEST_F(ProgressDialogTest, CancelStopsTheWorkerAndShowsTheSummaryAtOnce) {
   EXPECT_EQ(owner.stops, 1);
   EXPECT_TRUE(dialog->diagnoseDoneTV->toPlainText().contains(" 0/0"));
   EXPECT_FALSE(dialog->cancelBtn->isVisibleTo(dialog));
+  // A progress message the worker sent before it saw the Cancel changes nothing.
+  const QString shown = dialog->explanationTV->toPlainText();
+  dialog->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
+      ProgressDialogInfoForUpdate::initWithProgressBarValue(40, kMsgDiagnosisUnitAsked, 2));
+  EXPECT_EQ(dialog->explanationTV->toPlainText(), shown);
+  EXPECT_FALSE(dialog->progressPB->isVisibleTo(dialog));
 }
 
 TEST_F(ProgressDialogTest, MessageTable) {
@@ -82,6 +88,9 @@ TEST_F(ProgressDialogTest, MessageTable) {
       {16, nullptr, false},
   };
   for (const auto& c : cases) {
+    // Each message to a dialog of its own, that has shown no end yet.
+    dialog = new ProgressDialogDuringDiagnosisOrClearing_F(ui->mdm(), &owner, "Diagnose");
+    ui->stack().topScreen()->presentViewController(dialog, true);
     const QString before = dialog->explanationTV->toPlainText();
     const bool barBefore = dialog->progressPB->isVisibleTo(dialog);
     dialog->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
