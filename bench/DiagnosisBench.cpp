@@ -7,17 +7,13 @@
 #include "link/InterBT.h"
 #include "procedures/FaultMemoryRuns.h"
 #include "support/FakeAdapter.h"
+#include "support/QuietConnection.h"
 #include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace {
 
 using namespace torvex;
-
-class NullConsole : public Console {
- public:
-  void print(std::string_view) override {}
-};
 
 class NullProgress : public ProgressSink {
  public:
@@ -33,15 +29,8 @@ size_t unitCount(const BaseFahrzeug& b) {
 
 // The car under diagnosis built on the base vehicle with the most units, every unit selected
 // and able to be asked, and a fake adapter at which every unit answers at once with one fault.
-struct Setup {
-  explicit Setup(int protocol) : services(platform.services()) {
-    services.console = &console;
-    mdm = std::make_unique<MainDataManager>(services, test::sharedDatabase(), "127.0.0.1");
-    mdm->sessionLogFlag = false;
-    link = test::makeTestLink(*mdm, fake.endpoint(), test::fastTiming());
-    link->setState(kInterfaceStateStarting);
-    link->connectBluetooth();
-
+struct Setup : test::QuietConnection {
+  explicit Setup(int protocol) {
     BaseFahrzeug* largest = nullptr;
     for (BaseFahrzeug* b : mdm->allBaseFahrzeuge)
       if (!largest || unitCount(*b) > unitCount(*largest)) largest = b;
@@ -69,14 +58,7 @@ struct Setup {
         ++units;
       }
   }
-  ~Setup() { InterBT::replaceSingleton(nullptr); }
 
-  test::TestPlatform platform;
-  NullConsole console;
-  PlatformServices services;
-  test::FakeAdapter fake;
-  std::unique_ptr<MainDataManager> mdm;
-  std::shared_ptr<InterBT> link;
   RecordStore own;
   std::string baseName;
   int units = 0;

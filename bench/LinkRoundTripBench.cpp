@@ -4,6 +4,7 @@
 #include "link/InterBT.h"
 #include "procedures/ProtocolLogic.h"
 #include "support/FakeAdapter.h"
+#include "support/QuietConnection.h"
 #include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
@@ -11,30 +12,11 @@ namespace {
 
 using namespace torvex;
 
-// Log entries go nowhere, so that the benchmark measures the link and not the console.
-class NullConsole : public Console {
- public:
-  void print(std::string_view) override {}
-};
-
-struct Setup {
-  Setup() : services(platform.services()) {
-    services.console = &console;
-    mdm = std::make_unique<MainDataManager>(services, test::sharedDatabase(), "127.0.0.1");
-    mdm->sessionLogFlag = false;
-    link = test::makeTestLink(*mdm, fake.endpoint(), test::fastTiming());
-    link->setState(kInterfaceStateStarting);
-    link->connectBluetooth();
+struct Setup : test::QuietConnection {
+  Setup() {
     fake.unitAnswers(0x12, "18 02 FF FF", {0x58, 0x00});
     fake.unitAnswers(0x40, "22 30 00", {0x62, 0x30, 0x00, 0x05, 0x1A, 0x3C});
   }
-  ~Setup() { InterBT::replaceSingleton(nullptr); }
-  test::TestPlatform platform;
-  NullConsole console;
-  PlatformServices services;
-  test::FakeAdapter fake;
-  std::unique_ptr<MainDataManager> mdm;
-  std::shared_ptr<InterBT> link;
 };
 
 // One adapter command written and its answer read up to the prompt, against an adapter that

@@ -8,17 +8,13 @@
 #include "procedures/MonitoringRun.h"
 #include "procedures/ProtocolLogic.h"
 #include "support/FakeAdapter.h"
+#include "support/QuietConnection.h"
 #include "support/TestDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace {
 
 using namespace torvex;
-
-class QuietConsole : public Console {
- public:
-  void print(std::string_view) override {}
-};
 
 class DroppingSink : public MonitoringSink {
  public:
@@ -30,14 +26,8 @@ class DroppingSink : public MonitoringSink {
 // A car connected to an adapter whose engine answers at once, with six parameters of the table
 // in the six slots: over K-line six single-request telegrams (each its own address), over CAN
 // six identifiers of one dynamic record. The engine log is on.
-struct Monitored {
-  explicit Monitored(int protocol) : services(platform.services()) {
-    services.console = &console;
-    mdm = std::make_unique<MainDataManager>(services, test::sharedDatabase(), "127.0.0.1");
-    mdm->sessionLogFlag = false;
-    link = test::makeTestLink(*mdm, fake.endpoint(), test::fastTiming());
-    link->setState(kInterfaceStateStarting);
-    link->connectBluetooth();
+struct Monitored : test::QuietConnection {
+  explicit Monitored(int protocol) {
     FahrzeugModell* model = mdm->allFahrzeugKategorien.at(0)->fahrzeugModelle.at(0);
     mdm->workableModell = std::make_unique<WorkableModell>(*model, *mdm);
     mdm->workableModell->communicationProtocolToUse = protocol;
@@ -66,8 +56,6 @@ struct Monitored {
       return std::nullopt;
     });
   }
-  ~Monitored() { InterBT::replaceSingleton(nullptr); }
-
   // The telegrams one pass sends.
   std::vector<CommMessage> passTelegrams() const {
     const int c = mdm->workableModell->getCommunicationProtocolIDToUse();
@@ -83,12 +71,6 @@ struct Monitored {
     return out;
   }
 
-  test::TestPlatform platform;
-  QuietConsole console;
-  PlatformServices services;
-  test::FakeAdapter fake;
-  std::unique_ptr<MainDataManager> mdm;
-  std::shared_ptr<InterBT> link;
   MonitoringSelection selection{-1, -1, -1, -1, -1, -1};
 };
 
