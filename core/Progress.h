@@ -22,6 +22,8 @@ inline constexpr int kMsgCodingStep = 14;
 inline constexpr int kMsgBackupFailedIncompatible = 15;
 // The connection to the adapter was lost: the operation ended without its result.
 inline constexpr int kMsgConnectionLost = 17;
+// A coding read-out whose reads of a line did not agree: no backup, the unit is not coded.
+inline constexpr int kMsgBackupReadsDisagree = 18;
 
 // One message to the progress dialog.
 struct ProgressDialogInfoForUpdate {

@@ -45,6 +45,16 @@ bool holdsItsStatedBytes(const std::vector<std::string_view>& tokens) {
   return held == static_cast<size_t>(format - 0x80);
 }
 
+bool checkByteHolds(const std::vector<std::string_view>& tokens) {
+  if (tokens.size() < 2) return false;
+  unsigned sum = 0;
+  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if (!isHexPair(tokens[i])) return false;
+    sum += hexPairValue(tokens[i]);
+  }
+  return isHexPair(tokens.back()) && hexPairValue(tokens.back()) == (sum & 0xFF);
+}
+
 std::optional<std::string> replyLine(const CommAnswer& answer) {
   const Bytes& b = answer.buffer;
   size_t i = 0;

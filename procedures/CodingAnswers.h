@@ -33,6 +33,10 @@ bool isResponsePending(const std::vector<std::string_view>& tokens);
 // more or fewer bytes lost or gained some on the way and is no reply to read.
 bool holdsItsStatedBytes(const std::vector<std::string_view>& tokens);
 
+// Whether the reply's last token, its check byte, is the 8-bit sum of all bytes before it, as a
+// unit sends it on the K-line (the link puts a placeholder there in a CAN reply).
+bool checkByteHolds(const std::vector<std::string_view>& tokens);
+
 // The reply line a coding request is answered with: the first non-empty line after the echo
 // that is not a "response pending" line, trimmed. Nothing when there is none.
 std::optional<std::string> replyLine(const CommAnswer& answer);

@@ -89,6 +89,50 @@ std::optional<int> codingIndexFoundByTheCheck(const CodingSessionInformation& se
   return std::nullopt;
 }
 
+// How the reads of one line of a read-out ended.
+enum class LineRead {
+  Verified,     // two reads agreed: the line is in the session
+  Failed,       // a read gave no line (the session's validity tells whether that matters)
+  Disagreeing,  // every read gave a line, no two of them the same
+};
+
+// Reads the line until two reads give the same bytes, and only then appends it to the session.
+// A byte changed in one read shows as a read that differs from the others; it is read again, up
+// to the bound. A read that gives no line ends the line's reads as the session's line parse
+// decides. The line takes its whole share of the progress however many reads it needed.
+LineRead readVerifiedLine(const ProcedureContext& context, CodingSessionInformation& session,
+                          uint8_t id1, uint8_t id2, ProgressSink& progressBar) {
+  const char* op = "backupDataBeforeCodingAndUpdateProgress:progressBar:writeBackupToFileEnabled:";
+  std::vector<Bytes> reads;
+  LineRead outcome = LineRead::Disagreeing;
+  int steps = 0;
+  while (steps < CodingECUV::kReadsOfALineAtMost && outcome == LineRead::Disagreeing) {
+    auto answer = request(context, session.currentECUIDtoBeUsedForCoding, MSG_ID_READ_DATA_BY_ID,
+                          kFixedLineTag, id1, id2);
+    auto line = session.netDataLineFromAnswer(answer, id1, id2);
+    progressBar.updateProgressBarOneStep();
+    ++steps;
+    if (!line) {
+      outcome = LineRead::Failed;
+    } else if (std::find(reads.begin(), reads.end(), *line) != reads.end()) {
+      session.netData.push_back(std::move(*line));
+      outcome = LineRead::Verified;
+    } else {
+      reads.push_back(std::move(*line));
+    }
+  }
+  for (; steps < CodingECUV::kReadsOfALineAtMost; ++steps) progressBar.updateProgressBarOneStep();
+  if (outcome == LineRead::Disagreeing) {
+    std::string text = "<CODING-LINE-READS-DISAGREE> line " + hexByteText(id1) + " " + hexByteText(id2) + ":";
+    for (const Bytes& read : reads) text += " [" + ProtocolLogic::toHexString(read) + "]";
+    log(op, text);
+  } else if (outcome == LineRead::Verified && reads.size() > 1) {
+    log(op, "<CODING-LINE-READ-AGAIN> line " + hexByteText(id1) + " " + hexByteText(id2) + ": " +
+                std::to_string(reads.size() + 1) + " reads");
+  }
+  return outcome;
+}
+
 }  // namespace
 
 int32_t CodingECUV::requestTag() { return gRequestTag.load(); }
@@ -324,16 +368,16 @@ void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformatio
   session.netData.clear();
   session.linesToWrite.clear();
   const auto ids = session.currentECUVariant->getLineNumberArrays();
+  bool readsDisagree = false;
   for (size_t i = 0; i < ids[0].size(); ++i) {
-    auto answer = request(context, session.currentECUIDtoBeUsedForCoding, MSG_ID_READ_DATA_BY_ID,
-                          kFixedLineTag, ids[0][i], ids[1][i]);
-    session.addNetDataLine(answer, ids[0][i], ids[1][i]);
-    progressBar.updateProgressBarOneStep();
+    if (readVerifiedLine(context, session, ids[0][i], ids[1][i], progressBar) == LineRead::Disagreeing)
+      readsDisagree = true;
   }
 
   const bool ownAdapter = isOwnAdapterConnected(context.mdm);
-  if (!ownAdapter && isOneOf(session.currentECUName, {"CSM", "DWA", "CTM", "JBBF"}))
-    session.isValid = false;
+  const bool refusedUnit = !ownAdapter && isOneOf(session.currentECUName, {"CSM", "DWA", "CTM", "JBBF"});
+  if (refusedUnit) session.isValid = false;
+  if (readsDisagree) session.isValid = false;
   // A backup holds every line of the variant, or it could not be loaded again.
   if (session.isValid && session.netData.size() != ids[0].size()) {
     for (size_t i = 0; i < ids[0].size(); ++i)
@@ -345,9 +389,13 @@ void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformatio
     session.isValid = false;
   }
   if (!session.isValid) {
-    // A read-out cut short by a lost connection says so.
-    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(ProtocolLogic::endMessage(
-        context.link.get(), ownAdapter ? kMsgBackupFailedOwnAdapter : kMsgBackupFailedIncompatible)));
+    // A read-out cut short by a lost connection says so; a unit refused for the adapter is
+    // refused whatever its reads gave.
+    const int failure = readsDisagree && !refusedUnit ? kMsgBackupReadsDisagree
+                        : ownAdapter                  ? kMsgBackupFailedOwnAdapter
+                                                      : kMsgBackupFailedIncompatible;
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(
+        ProtocolLogic::endMessage(context.link.get(), failure)));
   } else if (!writeBackupToFileEnabled) {
     // Nothing to report as a backup: none was written.
     log(op, "CodingECUV.backupCodingData: no backup file written");

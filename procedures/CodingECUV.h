@@ -68,11 +68,18 @@ class CodingECUV {
 
   // ---- Read-out and backup files
 
+  // The read-out reads each line until two of its reads agree, at most this many times; every
+  // read is one step of its progress, and a line takes this many steps however many reads it
+  // needed.
+  static constexpr int kReadsOfALineAtMost = 4;
+
   // The read-out with backup: fast fill, every line of the variant, the backup file. It is
   // refused (message 8, nothing read) unless the unit has the coding index that the
-  // compatibility check found; it ends with message 9 ("backup done") only once the backup file,
-  // holding every line of the variant, is written; otherwise with 8 or 15, the session invalid.
-  // With writing disabled no file is written and no "backup done" sent.
+  // compatibility check found. Each line is read at least twice and kept only once two reads
+  // agree byte for byte. It ends with message 9 ("backup done") only once the backup file,
+  // holding every line of the variant so verified, is written; otherwise with 8, 15 or, when
+  // the reads of a line kept disagreeing, 18, the session invalid. With writing disabled no file
+  // is written and no "backup done" sent.
   static void backupDataBeforeCodingAndUpdateProgress(CodingSessionInformation& session,
                                                       ProgressSink& progressBar);
   static void backupDataBeforeCodingAndUpdateProgress(CodingSessionInformation& session,

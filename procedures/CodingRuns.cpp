@@ -67,7 +67,8 @@ int32_t CodingRuns::checkStepsInTotal(const CodableFahrzeugModell& model) {
 }
 
 int32_t CodingRuns::readOutStepsInTotal(const CodableECUCodingIndexVariant& variant) {
-  return kReadOutStepsBeforeLinesAreKnown + static_cast<int32_t>(variant.lineNumbers.size());
+  return kReadOutStepsBeforeLinesAreKnown +
+         CodingECUV::kReadsOfALineAtMost * static_cast<int32_t>(variant.lineNumbers.size());
 }
 
 void CodingRuns::performCheckCodingCompatibility(const ProcedureContext& context,

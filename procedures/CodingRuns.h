@@ -42,7 +42,8 @@ class CodingRuns {
   // The read-out before the unit's lines are known: its own fast fill and the fast fill that
   // begins the line read (4 steps each).
   static constexpr int32_t kReadOutStepsBeforeLinesAreKnown = 8;
-  // The read-out once the coding index is known: both fast fills and one step per line.
+  // The read-out once the coding index is known: both fast fills and, per line, the share of
+  // its reads (each line is read until two reads agree, a bounded number of times).
   static int32_t readOutStepsInTotal(const CodableECUCodingIndexVariant& variant);
 
   // ---- The runs (on the worker's thread; the sink is the dialog's)

@@ -1,5 +1,6 @@
 #include "procedures/CodingSessionInformation.h"
 
+#include "core/Codes.h"
 #include "core/MainDataManager.h"
 #include "database/coding/ECUCodings.h"
 #include "procedures/CodingAnswers.h"
@@ -59,52 +60,48 @@ CodingSessionInformation CodingSessionInformation::dummySession(const ProcedureC
 
 void CodingSessionInformation::addNetDataLine(const std::optional<CommAnswer>& answer,
                                               uint8_t lineNumber1, uint8_t lineNumber2) {
+  if (auto line = netDataLineFromAnswer(answer, lineNumber1, lineNumber2)) netData.push_back(std::move(*line));
+}
+
+std::optional<Bytes> CodingSessionInformation::netDataLineFromAnswer(
+    const std::optional<CommAnswer>& answer, uint8_t lineNumber1, uint8_t lineNumber2) {
   const bool essential = isDummySession || !mainDataManager_ ||
                          !CodingECUV::isOwnAdapterConnected(*mainDataManager_) ||
                          currentECUVariant->lineIsEssentialForCoding(lineNumber1, lineNumber2);
-  auto fail = [&](const std::string& logEntry) {
+  auto fail = [&](const std::string& logEntry) -> std::optional<Bytes> {
     if (essential) isValid = false;
     log(logEntry);
+    return std::nullopt;
   };
-  if (!answer) {
-    fail("<-CODING-NEW-LINE-COMM-ANSWER-NULL-><");
-    return;
-  }
+  if (!answer) return fail("<-CODING-NEW-LINE-COMM-ANSWER-NULL-><");
   const std::string text = coding_answers::replyLine(*answer).value_or("");
   const auto tokens = coding_answers::splitAtBlanks(text);
-  if (tokens.size() <= 7) {
-    fail(entry("<-CODING-NEW-LINE-TOO-SHORT->", text));
-    return;
-  }
-  for (auto token : tokens) {
-    if (token.size() != 2) {
-      fail(entry("<-CODING-NEW-LINE-LENGTH-OF-BYTES-NOT-EQUAL-TWO->", text));
-      return;
-    }
-  }
-  for (auto token : tokens) {
-    if (!coding_answers::isHexPair(token)) {
-      fail(entry("<-CODING-NEW-LINE-NOT-HEX->", text));
-      return;
-    }
-  }
+  if (tokens.size() <= 7) return fail(entry("<-CODING-NEW-LINE-TOO-SHORT->", text));
+  for (auto token : tokens)
+    if (token.size() != 2) return fail(entry("<-CODING-NEW-LINE-LENGTH-OF-BYTES-NOT-EQUAL-TWO->", text));
+  for (auto token : tokens)
+    if (!coding_answers::isHexPair(token)) return fail(entry("<-CODING-NEW-LINE-NOT-HEX->", text));
   // An answer that holds more or fewer bytes than its format byte states lost or gained some on
-  // the way (a frame lost or repeated): its line is refused, and the session is not good enough
-  // to be written whichever line it was.
+  // the way (a frame lost or repeated), and a K-line answer whose check byte does not match had a
+  // byte changed on the way: its line is refused, and the session is not good enough to be
+  // written whichever line it was.
   if (!coding_answers::holdsItsStatedBytes(tokens)) {
     isValid = false;
     log(entry("<-CODING-NEW-LINE-BYTE-COUNT-NOT-AS-FORMAT-BYTE->", text));
-    return;
+    return std::nullopt;
+  }
+  if (answer->responseType == kResponseRawAnswer && !coding_answers::checkByteHolds(tokens)) {
+    isValid = false;
+    log(entry("<-CODING-NEW-LINE-CHECK-BYTE-WRONG->", text));
+    return std::nullopt;
   }
   // Only the positive answer (62) for the line asked for is a coding line.
   if (tokens[3] != "62" || coding_answers::hexPairValue(tokens[4]) != lineNumber1 ||
-      coding_answers::hexPairValue(tokens[5]) != lineNumber2) {
-    fail(entry("<-CODING-NEW-LINE-NOT-THE-REQUESTED-LINE->", text));
-    return;
-  }
+      coding_answers::hexPairValue(tokens[5]) != lineNumber2)
+    return fail(entry("<-CODING-NEW-LINE-NOT-THE-REQUESTED-LINE->", text));
   Bytes line;
   for (size_t i = 4; i + 1 < tokens.size(); ++i) line.push_back(coding_answers::hexPairValue(tokens[i]));
-  netData.push_back(std::move(line));
+  return line;
 }
 
 CodingSessionInformation CodingSessionInformation::cloneSession() const {

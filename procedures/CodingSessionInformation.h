@@ -43,8 +43,14 @@ class CodingSessionInformation {
   // missing, malformed or negative answer, or one for another line, appends nothing and makes
   // the session invalid when the line is essential. An answer whose byte count differs from its
   // format byte appends nothing and makes the session invalid for any line.
+  // A K-line answer (as the unit sent it, with its check byte) whose check byte does not match
+  // had a byte changed on the way and counts as such an answer.
   void addNetDataLine(const std::optional<CommAnswer>& answer, uint8_t lineNumber1,
                       uint8_t lineNumber2);
+  // The same parse, with the same effect on validity and the same log entries, but the line is
+  // handed back instead of appended.
+  std::optional<Bytes> netDataLineFromAnswer(const std::optional<CommAnswer>& answer,
+                                             uint8_t lineNumber1, uint8_t lineNumber2);
 
   // An independent copy for the same unit: its own line buffers and lines to write, the same
   // variant, validity and unit name, and its own copy of the values the session added. Model

@@ -104,9 +104,15 @@ ResultFromMWBForIndexOrMWBcommMessage mwbRecord(const ParameterTable& table, boo
   return result;
 }
 
+// Where the service byte of a K-line form frame stands: right after the format byte and the two
+// addresses, or, where the format byte carries no length (0x80, and the B8 form in which the
+// parameter table writes some of its requests), after the separate length byte that follows them.
+bool formatCarriesNoLength(uint8_t format) { return format == 0x80 || format == 0xB8; }
+int serviceIndexAfterFormat(uint8_t format) { return formatCarriesNoLength(format) ? 4 : 3; }
+
 // What the positive answer to a parameter's request begins with: the request's service id plus
 // 0x40, then the identifier it asked for (two bytes for 22, one for the other services). DS2
-// telegrams (protocol ids 2 and 4) carry no such identifier: nothing is required of them.
+// telegrams (protocol id 2, "12 ...") carry no such identifier: nothing is required of them.
 struct PositiveAnswer {
   uint8_t service = 0;
   Bytes identifier;
@@ -115,12 +121,27 @@ std::optional<PositiveAnswer> positiveAnswerTo(const ECUParameter& p, bool recor
   if (record) return PositiveAnswer{0x61, {0xF0}};  // the read of the dynamic record, 21 F0
   const CommMessage request = ParameterAbfragen::createParameterRequestMessage(p, kProtocolKLine);
   const Bytes& b = request.buffer;
-  if (request.protID == 2 || request.protID == 4 || b.size() < 6 || b[2] != kTesterAddress)
-    return std::nullopt;
-  const uint8_t service = b[3];
-  const size_t count = std::min<size_t>(service == 0x22 ? 2 : 1, b.size() - 5);
+  if (request.protID == 2 || b.empty()) return std::nullopt;
+  const size_t at = static_cast<size_t>(serviceIndexAfterFormat(b[0]));
+  // The service, at least one identifier byte and the checksum slot.
+  if (b.size() < at + 3 || b[2] != kTesterAddress) return std::nullopt;
+  const uint8_t service = b[at];
+  const size_t count = std::min<size_t>(service == 0x22 ? 2 : 1, b.size() - at - 2);
   return PositiveAnswer{static_cast<uint8_t>(service + 0x40),
-                        Bytes(b.begin() + 4, b.begin() + 4 + static_cast<long>(count))};
+                        Bytes(b.begin() + static_cast<long>(at) + 1,
+                              b.begin() + static_cast<long>(at + 1 + count))};
+}
+
+// Whether the frame lacks any of the bytes its length states: the format byte's own count, or
+// the separate length byte where the format byte carries none.
+bool frameIsCutShort(const AnswerText& text, const AnswerLine& line) {
+  const auto format = text.byteAt(line, 0);
+  if (!format || !formatCarriesNoLength(*format)) return text.isCutShort(line);
+  const auto length = text.byteAt(line, 3);
+  if (!length) return true;
+  for (int n = 1; n < 4 + *length; ++n)
+    if (!text.byteAt(line, n)) return true;
+  return false;
 }
 
 // The value of the parameter in the answer: of a single telegram, or, with a selection, of the
@@ -153,17 +174,18 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
     return result;
   }
   const AnswerLine& line = text.lines()[static_cast<size_t>(lineIndex)];
-  if (text.byteAt(line, 3) == uint8_t{0x7F}) {
+  const int service = serviceIndexAfterFormat(text.byteAt(line, 0).value_or(0));
+  if (text.byteAt(line, service) == uint8_t{0x7F}) {
     MainDataManager::myLogI(kLogName, "7F msg => set value = 0");
     return result;
   }
   // Only the whole positive answer to this very request carries the value.
-  bool answersTheRequest = !text.isCutShort(line);
+  bool answersTheRequest = !frameIsCutShort(text, line);
   if (auto positive = positiveAnswerTo(p, selected != nullptr)) {
-    answersTheRequest = answersTheRequest && text.byteAt(line, 3) == positive->service;
+    answersTheRequest = answersTheRequest && text.byteAt(line, service) == positive->service;
     for (size_t i = 0; i < positive->identifier.size(); ++i)
-      answersTheRequest = answersTheRequest &&
-                          text.byteAt(line, 4 + static_cast<int>(i)) == positive->identifier[i];
+      answersTheRequest = answersTheRequest && text.byteAt(line, service + 1 + static_cast<int>(i)) ==
+                                                   positive->identifier[i];
   }
   if (!answersTheRequest) {
     MainDataManager::myLogI(kLogName, "not the positive answer to the request => no value");

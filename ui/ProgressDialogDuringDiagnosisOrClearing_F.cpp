@@ -182,9 +182,12 @@ void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagno
     case kMsgBackupWritten:
     case kMsgCodingWriteFailed:
     case kMsgCodingWriteDone:
-    case kMsgBackupFailedIncompatible: {
+    case kMsgBackupFailedIncompatible:
+    case kMsgBackupReadsDisagree: {
       const char* key = info.messageID == kMsgBackupFailedOwnAdapter ? "Coding_progressDialogBackupFailed"
                         : info.messageID == kMsgBackupWritten        ? "Backup wurde erfolgreich erstellt"
+                        : info.messageID == kMsgBackupReadsDisagree
+                            ? "Die Kodierdaten wurden bei wiederholtem Lesen nicht gleich gelesen. Es wurde kein Backup erstellt, und das Steuergerät kann so nicht kodiert werden.\nBitte überprüfen Sie die Verbindung und versuchen es erneut."
                         : info.messageID == kMsgCodingWriteFailed
                             ? "Kodierung(en) konnte nicht geschrieben werden.\nFahrzeugeinstellungen wurden nicht verändert."
                         : info.messageID == kMsgCodingWriteDone

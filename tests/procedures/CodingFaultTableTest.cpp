@@ -2,10 +2,12 @@
 // check, a read-out with backup and a write with read-back, the adapter closes the connection,
 // goes silent, cuts its answer, drops or repeats a frame, or changes a byte at that request.
 // In no run does the unit end with bytes the user did not choose while the write reports
-// success, and no backup file is lost, changed, or reported without being there.
+// success, and no backup file is lost, changed, holds a byte the unit does not hold, or is
+// reported without being there.
 #include <cctype>
 
 #include "core/CoreFixture.h"
+#include "procedures/CodingRuns.h"
 #include "procedures/CodingTestSupport.h"
 
 namespace torvex {
@@ -19,7 +21,7 @@ constexpr int kUnit = 0x33;
 
 // How far a run got: the check found the unit codable, the read-out reported its backup, the
 // write reported every line verified.
-enum class Reached { NotCompatible, NoBackup, NotWritten, Coded, NotRun };
+enum class Reached { NotCompatible, NoBackup, NotWritten, Coded };
 
 const char* nameOf(Reached r) {
   switch (r) {
@@ -27,7 +29,6 @@ const char* nameOf(Reached r) {
     case Reached::NoBackup: return "no backup";
     case Reached::NotWritten: return "not written";
     case Reached::Coded: return "coded";
-    case Reached::NotRun: return "not run";
   }
   return "?";
 }
@@ -49,9 +50,6 @@ constexpr Expect C{Reached::Coded}, X{Reached::NotCompatible}, B{Reached::NoBack
     W{Reached::NotWritten};
 constexpr Expect c{Reached::Coded, true}, x{Reached::NotCompatible, true}, b{Reached::NoBackup, true},
     w{Reached::NotWritten, true};
-// Not run: a byte changed inside a well-formed answer to a line of the read-out is the unit's
-// word, with nothing to compare it with.
-constexpr Expect o{Reached::NotRun};
 
 struct Row {
   const char* phase;
@@ -62,7 +60,9 @@ struct Row {
 // The unit answers the identification in two frames, line 30 00 in three, everything else in
 // one. The adapter's changed byte is the last data byte: the coding index of "1A 80" and
 // "1A 9B", a data byte of a line. The unit has coding indexes 1 (its own) and 0, whose
-// parameter sits at other bits, so that a changed index finds a variant.
+// parameter sits at other bits, so that a changed index finds a variant. The read-out reads
+// each line twice; a line whose two reads differ is read again, and the read that agrees with
+// one before it is kept.
 const Row kRows[] = {
     // phase     request          close silent cut  no '>' drop repeat alter
     {"check",    "ATRV",           x,    c,     x,   x,     C,   C,     C},
@@ -75,8 +75,10 @@ const Row kRows[] = {
     {"read-out", "1A 80",          b,    c,     b,   b,     C,   C,     B},
     {"read-out", "1A 80",          b,    c,     b,   b,     C,   C,     B},
     {"read-out", "1A 80",          b,    c,     b,   b,     C,   C,     B},
-    {"read-out", "22 30 00",       B,    B,     B,   b,     B,   B,     o},
-    {"read-out", "22 30 01",       B,    B,     B,   w,     B,   c,     o},
+    {"read-out", "22 30 00",       B,    B,     B,   b,     B,   B,     C},
+    {"read-out", "22 30 00",       B,    B,     B,   b,     B,   B,     C},
+    {"read-out", "22 30 01",       B,    B,     B,   b,     B,   c,     C},
+    {"read-out", "22 30 01",       B,    B,     B,   w,     B,   c,     C},
     {"write",    "1A 9B",          W,    W,     W,   w,     c,   c,     C},
     {"write",    "10 0D 2E 30 00", w,    c,     c,   c,     c,   c,     c},
     {"write",    "22 30 00",       w,    c,     w,   c,     C,   C,     C},
@@ -97,7 +99,8 @@ Expect expected(const Row& row, FakeFault fault) {
     case FakeFault::RepeatFrame: return row.repeat;
     case FakeFault::AlterByte: return row.alter;
   }
-  return o;
+  ADD_FAILURE() << "no column for the fault " << test::faultName(fault);
+  return row.close;
 }
 
 // The requests of the coding procedures as the adapter receives them: "ATRV", the telegrams,
@@ -286,8 +289,7 @@ TEST_P(CodingFaultTableRun, NeverReportsWhatDidNotHappen) {
 std::vector<Case> allCases() {
   std::vector<Case> cases;
   for (size_t row = 0; row < std::size(kRows); ++row)
-    for (FakeFault fault : kFaults)
-      if (expected(kRows[row], fault).reached != Reached::NotRun) cases.push_back({row, fault});
+    for (FakeFault fault : kFaults) cases.push_back({row, fault});
   return cases;
 }
 
@@ -302,6 +304,121 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRequestEveryFault, CodingFaultTableRun, ::testing::ValuesIn(allCases()),
                          caseName);
+
+// The unit of the table's runs, read out alone: its two lines as the unit holds them.
+const Bytes kLine0{0x30, 0x00, 0x11, 0x22, 0x01, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA};
+const Bytes kLine1{0x30, 0x01, 0x5A, 0xA5};
+
+// The reply to a read of the line: 62, then the line.
+Bytes lineReply(const Bytes& line) {
+  Bytes reply{0x62};
+  reply.insert(reply.end(), line.begin(), line.end());
+  return reply;
+}
+
+// A unit whose reads of a line never agree (a data byte that differs at every read) has no
+// backup, whichever line it is: the session is invalid, the read-out says that the reads did not
+// agree, no file is written, and a write sends nothing to the unit. The line is read no more
+// often than the bound, and the steps still come to the read-out's total.
+TEST_F(CodingFaultTable, ReadsThatKeepDisagreeingGiveNoBackup) {
+  chooseVehicle("E89");
+  const auto& v = ownVariant("FRM", 1, {"30 00", "30 01"}, {{"30 00", 2, 0x03}});
+  codableUnit("E89", kUnit, v);
+  connect(tableTiming());
+  ownAdapter();
+  for (const Bytes* disagreeing : {&kLine0, &kLine1}) {
+    const std::string id = ProtocolLogic::toHexString(*disagreeing, 0, 2);
+    SCOPED_TRACE(id);
+    platform.console.clear();
+    FakeCodingUnit unit(fake, kUnit, 1);
+    unit.setLine(kLine0);
+    unit.setLine(kLine1);
+    // The reads in turn: line 30 00 as the unit holds it where it is not the one, then the
+    // disagreeing line's reads, each with another last byte, then the lines as held.
+    std::vector<Bytes> reads;
+    if (disagreeing == &kLine1) reads = {{}, {}};
+    for (int k = 1; k <= CodingECUV::kReadsOfALineAtMost + 1; ++k) {
+      reads.push_back(lineReply(*disagreeing));
+      reads.back().back() ^= static_cast<uint8_t>(k);
+    }
+    reads.push_back({});
+    unit.readAnswers(reads);
+
+    CodingSessionInformation s = ownSession(v, kUnit, {});
+    test::RecordingSink sink(CodingRuns::readOutStepsInTotal(v) - 4);  // without the screen's own fill
+    CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink);
+    EXPECT_FALSE(s.isValid);
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupReadsDisagree});
+    EXPECT_EQ(sink.stepMessages(), sink.numberOfMsgInTotal());
+    const auto requests = unit.unitRequests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "22 " + id), CodingECUV::kReadsOfALineAtMost);
+    EXPECT_TRUE(logged("<CODING-LINE-READS-DISAGREE> line " + id)) << log();
+    EXPECT_TRUE(documentNames().empty());
+
+    s.linesToWrite = {0};
+    test::RecordingSink writeSink;
+    CodingECUV::writeSessionToCarAndUpdateProgressBar(s, writeSink);
+    EXPECT_EQ(writeSink.outcomes(), std::vector<int>{kMsgCodingWriteFailed});
+    EXPECT_EQ(unit.writes(), 0);
+  }
+}
+
+// Over the K-line each reply carries the unit's check byte. One read of a line of the read-out
+// has a data byte changed: with the check byte changed to match (a well-formed reply), the read
+// after it agrees with the other and the backup holds the unit's line; with the check byte as
+// the unit sent it, the reply is refused and no backup is made.
+TEST_F(CodingFaultTable, KLineReadOutChecksTheCheckByteOfEveryRead) {
+  chooseVehicle("E89", kProtocolKLine);
+  const auto& v = ownVariant("FRM", 1, {"30 00", "30 01"}, {{"30 00", 2, 0x03}});
+  codableUnit("E89", kUnit, v);
+  const Bytes* lines[] = {&kLine0, &kLine0, &kLine1, &kLine1};  // the reads, each line twice
+  for (size_t read = 0; read < std::size(lines); ++read) {
+    for (bool checkByteMatches : {true, false}) {
+      const Bytes& line = *lines[read];
+      const std::string request = "22 " + ProtocolLogic::toHexString(line, 0, 2);
+      SCOPED_TRACE(request + (read % 2 ? ", its second read" : ", its first read") +
+                   (checkByteMatches ? ", the check byte made to match" : ", the unit's check byte"));
+      std::filesystem::remove_all(documents());
+      std::filesystem::create_directories(documents());
+      platform.console.clear();
+      test::FakeAdapter adapter;  // one of its own for each case
+      connect(tableTiming(), adapter.endpoint());
+      ownAdapter();
+      adapter.unitAnswers(kUnit, "1A 80", {0x5A, 0x80, 1, 2, 3, 4, 5, 6, 7, 0x01});
+      adapter.unitAnswers(kUnit, "22 30 00", lineReply(kLine0));
+      adapter.unitAnswers(kUnit, "22 30 01", lineReply(kLine1));
+      if (checkByteMatches) {
+        adapter.injectFault(read, FakeFault::AlterByte,
+                            [](const std::string& r) { return r.rfind("22 30 0", 0) == 0; });
+      } else {
+        // The reply with the low digit of its last data byte changed, its check byte kept.
+        std::string garbled = test::FakeAdapter::kLineLine(kUnit, lineReply(line));
+        char& digit = garbled[garbled.size() - 5];
+        digit = digit == '0' ? '1' : '0';
+        const std::string good = test::FakeAdapter::kLineLine(kUnit, lineReply(line));
+        if (read % 2) adapter.reply(request, test::FakeReply::text({good}));
+        adapter.reply(request, test::FakeReply::text({garbled}));
+        adapter.reply(request, test::FakeReply::text({good}));
+      }
+
+      CodingSessionInformation s = ownSession(v, kUnit, {});
+      RecordingSink sink;
+      CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink);
+      const std::vector<std::string> made = documentNames();
+      if (checkByteMatches) {
+        EXPECT_TRUE(s.isValid);
+        EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupWritten});
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(test::readFile(documents() / made[0]), CodingECUV::backupFileContent({kLine0, kLine1}));
+      } else {
+        EXPECT_FALSE(s.isValid);
+        EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupFailedOwnAdapter});
+        EXPECT_TRUE(made.empty());
+        EXPECT_TRUE(logged("<-CODING-NEW-LINE-CHECK-BYTE-WRONG->")) << log();
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace torvex

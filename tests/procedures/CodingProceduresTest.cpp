@@ -172,7 +172,9 @@ TEST_F(CodingProceduresTest, ReadOutReadsEveryLineAndWritesTheBackupFile) {
   ASSERT_TRUE(s.isValid);
   EXPECT_EQ(s.netData, lines);
   EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgBackupWritten});
-  EXPECT_EQ(sink.steps(), 4 + static_cast<int>(lines.size()));
+  // Every line read twice, the two reads agreeing; each line takes its whole share of steps.
+  EXPECT_EQ(unit.reads(), 2 * static_cast<int>(lines.size()));
+  EXPECT_EQ(sink.steps(), 4 + CodingECUV::kReadsOfALineAtMost * static_cast<int>(lines.size()));
   const std::string name = "E89_IHKA_V1_2014-03-09_17+05_READ";
   EXPECT_EQ(documentNames(), std::vector<std::string>{name});
   EXPECT_EQ(test::readFile(documents() / name), CodingECUV::backupFileContent(lines));

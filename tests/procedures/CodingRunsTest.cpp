@@ -69,7 +69,7 @@ TEST_F(CodingRunsTest, CheckThatLosesTheLinkSaysSoAndAsksNoFurtherUnit) {
   for (const std::string& r : fake.received()) EXPECT_NE(r, "ATCEA 72") << "the FRM was asked";
 }
 
-TEST_F(CodingRunsTest, ReadOutTotalIsEightUntilTheLinesAreKnownThenEightMoreThanLines) {
+TEST_F(CodingRunsTest, ReadOutTotalIsEightUntilTheLinesAreKnownThenEightMoreThanTheLinesReads) {
   struct Case {
     const char* vehicle;
     const char* model;
@@ -104,8 +104,11 @@ TEST_F(CodingRunsTest, ReadOutTotalIsEightUntilTheLinesAreKnownThenEightMoreThan
     EXPECT_EQ(s.currentECUName, c.unit);
     EXPECT_EQ(s.netData.size(), c.lines);
     // The read-out's own fast fill under 8, then the fill that starts the line read and the
-    // lines under the full total.
-    const int32_t total = static_cast<int32_t>(c.lines) + 8;
+    // lines under the full total: each line its share of reads (two that agree, and the reads
+    // again that a disagreement takes).
+    const int32_t total = CodingECUV::kReadsOfALineAtMost * static_cast<int32_t>(c.lines) + 8;
+    EXPECT_EQ(CodingRuns::readOutStepsInTotal(v), total);
+    EXPECT_EQ(unit.reads(), 2 * static_cast<int>(c.lines));
     ASSERT_EQ(sink.totals.size(), static_cast<size_t>(total));
     for (size_t i = 0; i < sink.totals.size(); ++i) EXPECT_EQ(sink.totals[i], i < 4 ? 8 : total) << i;
     EXPECT_EQ(sink.steps(), total);

@@ -33,6 +33,7 @@ TEST_F(CodingSessionTest, ReadAnswersBecomeLinesOrFailByEssentialLine) {
     std::optional<Bytes> line;  // the line appended, nothing for none
     const char* logEntry;
     bool invalidForAnyLine = false;
+    bool kLine = false;  // as it came over the K-line, with the unit's check byte
   };
   // A positive answer with the id and the data bytes (the last one the check byte), its format
   // byte stating `more` bytes more than it holds.
@@ -40,6 +41,15 @@ TEST_F(CodingSessionTest, ReadAnswersBecomeLinesOrFailByEssentialLine) {
     const int held = 3 + static_cast<int>(std::count(data.begin(), data.end(), ' '));
     return hexByteText(static_cast<uint8_t>(0x80 + held + more)) + " F1 60 62 " +
            CodingPossibilityForECU::createLineNumberStrFromByteArray(id) + " " + data;
+  };
+  // The same as the unit sends it over the K-line, its check byte the sum of the bytes before
+  // it; the byte at `changed` (counted from the format byte) altered after the sum was taken.
+  auto kLineReply = [](const Bytes& id, const Bytes& data, std::optional<size_t> changed = std::nullopt) {
+    Bytes reply{0x62, id[0], id[1]};
+    reply.insert(reply.end(), data.begin(), data.end());
+    std::string line = test::FakeAdapter::kLineLine(0x60, reply);
+    if (changed) line[3 * *changed + 1] = line[3 * *changed + 1] == '0' ? '1' : '0';
+    return line;
   };
   for (const Bytes& id : {essential, spare}) {
     const bool isEssential = id == essential;
@@ -66,13 +76,22 @@ TEST_F(CodingSessionTest, ReadAnswersBecomeLinesOrFailByEssentialLine) {
          std::nullopt, "<-CODING-NEW-LINE-NOT-THE-REQUESTED-LINE->"},
         {"response pending, then the answer", "83 F1 60 7F 22 78 FF#" + reply(id, "07 08 FF"),
          Bytes{id[0], id[1], 0x07, 0x08}, nullptr},
+        // Over the K-line the check byte is the unit's: a byte changed on the way shows there.
+        {"K-line, its check byte right", kLineReply(id, {0x05, 0x1A, 0x3C}),
+         Bytes{id[0], id[1], 0x05, 0x1A, 0x3C}, nullptr, false, true},
+        {"K-line, a data byte changed", kLineReply(id, {0x05, 0x1A, 0x3C}, 7), std::nullopt,
+         "<-CODING-NEW-LINE-CHECK-BYTE-WRONG->", true, true},
+        {"K-line, the check byte changed", kLineReply(id, {0x05, 0x1A, 0x3C}, 9), std::nullopt,
+         "<-CODING-NEW-LINE-CHECK-BYTE-WRONG->", true, true},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (isEssential ? " (essential)" : " (not essential)"));
       platform.console.clear();
       CodingSessionInformation s = sessionFor("E89", "KOMBI", 8);
       std::optional<CommAnswer> answer;
-      if (c.text != "-") answer = answerOf("22 " + idText(id) + "#" + c.text + "##>");
+      if (c.text != "-")
+        answer = answerOf("22 " + idText(id) + "#" + c.text + "##>",
+                          c.kLine ? kResponseRawAnswer : kResponseValidAnswer);
       s.addNetDataLine(answer, id[0], id[1]);
       if (c.line) {
         ASSERT_EQ(s.netData.size(), 1u);

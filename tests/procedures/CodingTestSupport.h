@@ -358,9 +358,11 @@ class CodingFixture : public ::testing::Test, public LinkFixture {
   std::vector<std::unique_ptr<CodableFahrzeugModell>> models_;
 };
 
-// An answer as the link hands it over: the echo line, then the reply.
-inline CommAnswer answerOf(const std::string& text) {
-  return CommAnswer(Bytes(text.begin(), text.end()), 10, 40, 0x40, 1, kResponseRawAnswer);
+// An answer as the link hands it over: the echo line, then the reply; by default a CAN reply
+// put into the K-line form (its check byte a placeholder), with kResponseRawAnswer a reply as it
+// came over the K-line (its check byte the unit's).
+inline CommAnswer answerOf(const std::string& text, int responseType = kResponseValidAnswer) {
+  return CommAnswer(Bytes(text.begin(), text.end()), 10, 40, 0x40, 1, responseType);
 }
 
 }  // namespace torvex::test

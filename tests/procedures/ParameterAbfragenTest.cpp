@@ -135,6 +135,55 @@ TEST_F(ParameterAbfragenTest, DecodingByDataType) {
   EXPECT_TRUE(logged("commAnswer==null!!!"));
 }
 
+// Requests in the B8 form ("B8 12 F1", a length byte, the service): only the positive answer to
+// the request's own service and identifier carries a value, whether the answer's format byte
+// holds its length or a separate length byte follows the addresses.
+TEST_F(ParameterAbfragenTest, B8TelegramsTakeOnlyThePositiveAnswerToTheirOwnRequest) {
+  struct Case {
+    const char* name;
+    const char* msg;
+    std::string reply;  // the line after the echo
+    bool ok;
+  };
+  // Value at answer byte 7 (position 8 in the B8 form), a word.
+  const Case cases[] = {
+      {"positive", "B812F103224000", "87 F1 12 62 40 00 00 12 34 00 72", true},
+      {"positive, separate length byte", "B812F103224000", "80 F1 12 07 62 40 00 12 34 00 00 72", true},
+      {"positive, B8 form", "B812F103224000", "B8 F1 12 07 62 40 00 12 34 00 00 AA", true},
+      {"positive, one-byte identifier", "B812F1022113", "87 F1 12 61 13 AA 55 12 34 00 43", true},
+      {"an OBD mode-03 frame", "B812F103224000", "87 F1 12 43 00 00 00 12 34 00 13", false},
+      {"negative", "B812F103224000", "83 F1 12 7F 22 31 58", false},
+      {"negative, separate length byte", "B812F103224000", "80 F1 12 03 7F 22 31 58", false},
+      {"another identifier", "B812F103224000", "87 F1 12 62 40 03 00 12 34 00 75", false},
+      {"another service, same identifier", "B812F103224000", "87 F1 12 61 40 00 00 12 34 00 71", false},
+      {"another local identifier", "B812F1022113", "87 F1 12 61 14 AA 55 12 34 00 44", false},
+      {"separate length byte, cut short", "B812F103224000", "80 F1 12 09 62 40 00 12 34 00 00 74", false},
+      {"adapter words", "B812F103224000", "NO DATA", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ECUParameter* p = parameter(c.msg, 5, 8);
+    ASSERT_EQ(ParameterAbfragen::createParameterRequestMessage(*p, kProtocolKLine).protID, 4);
+    auto r = ParameterAbfragen::extractParameterValue(answer("03 22 40 00#" + c.reply + "##>"), *p);
+    EXPECT_EQ(r.valueOK, c.ok);
+    EXPECT_FLOAT_EQ(r.theValue, c.ok ? 0x1234 : 0);
+  }
+
+  // Over the adapter: a car that answers the request with a mode-03 frame shows no value.
+  choose(eModel, kProtocolKLine);
+  connectQuietly();
+  ProtocolLogic::setCommunicationToMode(*link, kProtocolKLine);
+  ECUParameter* p = parameter("B812F103224000", 5, 8);
+  const MonitoringSelection s{p->indexID, -1, -1, -1, -1, -1};
+  fake.unitAnswers(0x12, "03 22 40 00", {0x43, 0x00, 0x00, 0x00, 0x12, 0x34, 0x00});
+  fake.unitAnswers(0x12, "03 22 40 00", {0x62, 0x40, 0x00, 0x00, 0x12, 0x34, 0x00});
+  EXPECT_FALSE(ParameterAbfragen::getResultFromParameterAbfrage(s, *p, 0, kProtocolKLine).valueOK);
+  auto r = ParameterAbfragen::getResultFromParameterAbfrage(s, *p, 0, kProtocolKLine);
+  EXPECT_TRUE(r.valueOK);
+  EXPECT_FLOAT_EQ(r.theValue, 0x1234);
+  EXPECT_EQ(countOf("ATSH B8 12 F1"), 1u);
+}
+
 TEST_F(ParameterAbfragenTest, PositionsWithTheSameTelegramShareOneAnswer) {
   choose(eModel, kProtocolKLine);
   connectQuietly();

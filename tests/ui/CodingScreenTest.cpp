@@ -89,7 +89,8 @@ TEST_F(CodingScreenTest, ReadOutBacksUpThenAValueIsWrittenWithItsCheckByteAndRes
   check();
   const Bytes original = kombi.line(0x30, 0x00);
 
-  // The read-out: its dialog total is 8 until the unit's lines are known, then 8 more than lines.
+  // The read-out: its dialog total is 8 until the unit's lines are known, then 8 more than the
+  // reads its lines may take (each read until two reads agree, a bounded number of times).
   car.holdAt("1A 80");
   coding->ecuBtn_tapped("KOMBI");
   EXPECT_EQ(coding->shownView(), 2);
@@ -102,8 +103,8 @@ TEST_F(CodingScreenTest, ReadOutBacksUpThenAValueIsWrittenWithItsCheckByteAndRes
   car.release();
   endOfOperation();
   const int lines = static_cast<int>(variant("KOMBI", 5).lineNumbers.size());
-  EXPECT_EQ(dialog->sink()->numberOfMsgInTotal(), lines + 8);
-  EXPECT_EQ(dialog->sink()->numberOfCurrentMsg(), lines + 8);
+  EXPECT_EQ(dialog->sink()->numberOfMsgInTotal(), CodingECUV::kReadsOfALineAtMost * lines + 8);
+  EXPECT_EQ(dialog->sink()->numberOfCurrentMsg(), CodingECUV::kReadsOfALineAtMost * lines + 8);
   EXPECT_EQ(dialog->explanationTV->toPlainText(), "The backup was made.");
   // The backup holds every line as the unit holds it.
   ASSERT_EQ(backups().size(), 1u);

@@ -98,6 +98,9 @@ TEST(ScreenTour, EveryScreenInGermanAndEnglish) {
     progress->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
         ProgressDialogInfoForUpdate::initWithMessageID(kMsgConnectionLost));
     TOUR_SHOT(QString("tour_progress_connection_lost"));
+    progress->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
+        ProgressDialogInfoForUpdate::initWithMessageID(kMsgBackupReadsDisagree));
+    TOUR_SHOT(QString("tour_progress_backup_reads_disagree"));
     home->dismissViewController(false);
     ui.settle();
 
