@@ -1,6 +1,5 @@
 #include "app/AppDelegate.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -189,8 +188,7 @@ bool AppDelegate::windowMayClose() {
     if (!quitting_ && !LongOperation::requestStop()) {
       // A coding operation has no cancel: cut short, it could leave a unit half written.
       Toast::show(screenStack_,
-                  tr_("Ein Kodiervorgang läuft und darf nicht unterbrochen werden. Bitte schließen "
-                      "Sie Torvex erst, wenn er beendet ist."),
+                  tr_("Ein Kodiervorgang läuft: Torvex kann erst nach seinem Ende geschlossen werden."),
                   kRefusedCloseNoticeMs);
       return false;
     }

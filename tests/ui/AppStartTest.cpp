@@ -5,11 +5,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTabBar>
+#include <atomic>
 #include <fstream>
 #include <set>
 #include <thread>
 
 #include "CodingScreenFixture.h"
+#include "LookCheck.h"
 #include "app/AppDelegate.h"
 #include "app/QuitSignals.h"
 #include "core/Bytes.h"
@@ -129,8 +131,7 @@ using test::FakeAdapter;
 using test::FakeReply;
 
 const char* const kQuittingNotice = "Torvex will close as soon as the running operation has ended.";
-const char* const kCodingRunsNotice =
-    "A coding operation is running and must not be cut short. Please close Torvex once it has ended.";
+const char* const kCodingRunsNotice = "A coding operation is running: Torvex can be closed only once it has ended.";
 
 std::string readText(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -396,6 +397,33 @@ TEST_F(QuittingDuringCoding, EndingTheApplicationDuringAWriteLetsItRunToItsEnd) 
   destroyWhileHeld(*ui, fake);
   EXPECT_EQ(kombi.line(0x30, 0x00), expected);
   EXPECT_EQ(kombi.unitRequests().back(), "11 01");
+}
+
+// Both notices of quitting, in both languages, in the band kept free for notices; a worker
+// without a stop gets the refusal, and the window closes once it has ended.
+TEST(Quitting, NoticesInBothLanguages) {
+  for (const char* language : {"de", "en"}) {
+    SCOPED_TRACE(language);
+    test::UiHarness ui({language});
+    struct Worker {
+      std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
+      ~Worker() { *done = true; }
+    } worker;
+    ASSERT_TRUE(LongOperation::start("without a stop", [done = worker.done] {
+      while (!*done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }));
+    QWidget* window = ui.delegate->window();
+    EXPECT_FALSE(window->close());
+    test::screenshotLooksRight(ui, QString("quit_refused_%1").arg(language));
+    ASSERT_EQ(ui.stack().findChildren<Toast*>().size(), 1);
+    qDeleteAll(ui.stack().findChildren<Toast*>());
+    ui.delegate->quitWhenIdle();
+    test::screenshotLooksRight(ui, QString("quit_waiting_%1").arg(language));
+    ASSERT_EQ(ui.stack().findChildren<Toast*>().size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    *worker.done = true;
+    ASSERT_TRUE(ui.waitFor([&] { return !window->isVisible(); }));
+  }
 }
 
 // Ended from outside (SIGTERM, SIGINT, SIGHUP), the program is asked to quit on its main
