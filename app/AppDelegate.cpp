@@ -1,12 +1,14 @@
 #include "app/AppDelegate.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "database/Database.h"
 #include "link/InterBT.h"
 #include "platform/LocalizedStrings.h"
 #include "procedures/ProtocolLogic.h"
+#include "ui/ActionBar_Base_Screen.h"
 #include "ui/Home_Screen.h"
 #include "ui/Info_Screen.h"
 #include "ui/Setting_Screen.h"
@@ -35,6 +37,33 @@ class AdapterClassFromWifi : public AdapterClassSource {
   MainDataManager& mdm_;
 };
 
+// How long the notice of a refused close stays; the notice of the wait at quitting stays until
+// the window closes.
+constexpr int kRefusedCloseNoticeMs = 4000;
+constexpr int kQuittingNoticeMs = 10 * 60 * 1000;
+// How often the window looks whether the worker it waits for has ended.
+constexpr int kIdleCheckMs = 50;
+
+// The events by which a user acts on the window.
+bool isUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 AdapterEndpoint AppDelegate::defaultAdapterEndpoint() { return AdapterEndpoint{"192.168.0.10", 35000}; }
@@ -47,9 +76,18 @@ AppDelegate::AppDelegate(PlatformServices platform, StartupOptions options, QObj
       databaseBuilder_(&buildCompiledInDatabase) {}
 
 AppDelegate::~AppDelegate() {
-  // A long operation still running uses the central object: ask it to stop and let it end.
-  ConnectionTestFlag::setCanContinueWithConnectionTest(false);
-  LongOperation::waitUntilIdle(std::chrono::seconds(20));
+  // A worker still running uses the central object, the link and the screens: nothing of them
+  // goes before it has ended. No new worker starts; a run that can be stopped is told to stop,
+  // a coding operation runs to its end (each of its requests ends within the link's deadlines).
+  LongOperation::refuseNewWorkers(true);
+  if (LongOperation::isRunning()) {
+    if (window_) window_->hide();  // the wait may take seconds; the window does not stand frozen
+    LongOperation::requestStop();
+    LongOperation::waitUntilIdle();
+  }
+  // What the worker posted last reaches its screens while they are still there.
+  QCoreApplication::sendPostedEvents();
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
   if (link_) {
     link_->setHooks({});
     if (InterBT::getSingleton() == link_) InterBT::replaceSingleton(nullptr);
@@ -57,6 +95,7 @@ AppDelegate::~AppDelegate() {
   window_.reset();  // the screens refer to the central object
   if (MailComposer::sender() == mailSender_.get()) MailComposer::setSender(nullptr);
   if (auto* forwarding = dynamic_cast<ForwardingNotices*>(platform_.notices)) forwarding->setSink({});
+  LongOperation::refuseNewWorkers(false);
 }
 
 bool AppDelegate::didFinishLaunchingWithOptions() {
@@ -112,6 +151,8 @@ bool AppDelegate::didFinishLaunchingWithOptions() {
   hooks.adapterClass = std::make_shared<AdapterClassFromWifi>(*mainDataManager_);
   hooks.pump = std::make_shared<QtMainThreadPump>();
   link_->setHooks(hooks);
+  // The window's close is looked at before it happens (windowMayClose).
+  window_->installEventFilter(this);
   window_->show();
   tabBarController_->currentScreenWillAppear();
 
@@ -130,6 +171,58 @@ void AppDelegate::saveSettingsToSharedPreferences() {
   if (!mainDataManager_) return;
   MainDataManager::myLogI("-[AppDelegate saveSettingsToSharedPreferences]", " ->");
   mainDataManager_->saveVehicleChoice();
+}
+
+bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
+  // While the application waits to quit, the user's input goes nowhere.
+  if (quitting_ && isUserInput(event->type())) return true;
+  if (watched == window_.get() && event->type() == QEvent::Close && !windowMayClose()) {
+    event->ignore();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+bool AppDelegate::windowMayClose() {
+  if (LongOperation::isRunning()) {
+    if (!quitting_ && !LongOperation::requestStop()) {
+      // A coding operation has no cancel: cut short, it could leave a unit half written.
+      Toast::show(screenStack_,
+                  tr_("Ein Kodiervorgang läuft: Torvex kann erst nach seinem Ende geschlossen werden."),
+                  kRefusedCloseNoticeMs);
+      return false;
+    }
+    beginQuitting();
+    return false;  // the window closes once the worker has ended
+  }
+  // Nothing may start between the close and the end of the application.
+  LongOperation::refuseNewWorkers(true);
+  return true;
+}
+
+void AppDelegate::quitWhenIdle() {
+  if (!window_) return;
+  if (LongOperation::isRunning())
+    beginQuitting();
+  else
+    window_->close();
+}
+
+void AppDelegate::beginQuitting() {
+  if (quitting_) return;
+  quitting_ = true;
+  LongOperation::refuseNewWorkers(true);
+  LongOperation::requestStop();
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+  Toast::show(screenStack_, tr_("Torvex wird beendet, sobald der laufende Vorgang zu Ende ist."),
+              kQuittingNoticeMs);
+  auto* idleCheck = new QTimer(window_.get());
+  connect(idleCheck, &QTimer::timeout, this, [this, idleCheck] {
+    if (LongOperation::isRunning()) return;
+    idleCheck->stop();
+    window_->close();
+  });
+  idleCheck->start(kIdleCheckMs);
 }
 
 }  // namespace torvex

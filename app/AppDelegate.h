@@ -19,6 +19,10 @@ class MailSender;
 
 // Starts the application: builds the central object before any screen, then the window with
 // its tab bar, and keeps the vehicle choice when the application goes inactive or quits.
+// Quitting never frees what a running worker uses and never cuts a coding operation short: the
+// window's close is refused while a coding operation runs; during a run that can be stopped
+// (diagnosis, clearing, monitoring, engine identification) the run is told to stop and the
+// window closes once its worker has ended.
 class AppDelegate : public QObject {
   Q_OBJECT
 
@@ -38,6 +42,10 @@ class AppDelegate : public QObject {
   void setDatabaseBuilder(DatabaseBuilder builder) { databaseBuilder_ = std::move(builder); }
   void applicationWillResignActive();
   void saveSettingsToSharedPreferences();
+  // Ends the application as soon as no worker runs: a run that can be stopped is told to stop,
+  // a coding operation is let run to its end; meanwhile the window says so and takes no input.
+  // Then the window closes (and with it the application).
+  void quitWhenIdle();
 
   MainDataManager* mainDataManager() const { return mainDataManager_.get(); }
   QWidget* window() const { return window_.get(); }
@@ -49,7 +57,15 @@ class AppDelegate : public QObject {
   static constexpr int kScreenWidth = 375;
   static constexpr int kScreenHeight = 667;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Whether the window may close now (see the class comment).
+  bool windowMayClose();
+  // From now on no new worker starts and the user's input goes nowhere; the worker alive is
+  // told to stop where it can be, and the window closes once it has ended.
+  void beginQuitting();
   PlatformServices platform_;
   StartupOptions options_;
   AdapterEndpoint endpoint_;
@@ -61,6 +77,7 @@ class AppDelegate : public QObject {
   LinkTiming linkTiming_;
   DatabaseBuilder databaseBuilder_;
   std::shared_ptr<InterBT> link_;
+  bool quitting_ = false;  // the window closes once no worker runs
 };
 
 }  // namespace torvex

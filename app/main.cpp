@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "app/QuitSignals.h"
 #include "platform/Platform.h"
 #include "ui/kit/QtMainQueue.h"
 
@@ -58,7 +59,11 @@ int main(int argc, char** argv) {
                             DeviceInfo::current(), &notices};
   platform.documents.ensureExists();
 
+  // Ended from outside, the program quits as when its window is closed, once no worker runs;
+  // the signals stay caught until the delegate has let its last worker end.
+  QuitSignals quitSignals;
   AppDelegate delegate(platform, *options);
   delegate.didFinishLaunchingWithOptions();
+  QObject::connect(&quitSignals, &QuitSignals::quitRequested, &delegate, &AppDelegate::quitWhenIdle);
   return app.exec();
 }

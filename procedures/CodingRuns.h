@@ -26,7 +26,8 @@ struct CodingCompatibility {
 // its steps to the sink of the dialog its screen opened and ends with one of that dialog's end
 // messages, so the dialog always ends with OK. The start operations run one on a long-operation
 // thread of its own and then tell the sink operationEnded(); they answer false (nothing started)
-// while another long operation is alive.
+// while another long operation is alive. They have no stop: nothing cuts them short, quitting
+// waits for their end.
 class CodingRuns {
  public:
   CodingRuns() = delete;

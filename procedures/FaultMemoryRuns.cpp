@@ -212,10 +212,13 @@ bool startWorker(const char* name, const ProcedureContext& context,
                  std::shared_ptr<ProgressSink> progress,
                  std::shared_ptr<std::atomic<bool>> canContinue, Loop loop) {
   if (!progress || !canContinue) return false;
-  return LongOperation::start(name, [context, progress, canContinue, loop] {
-    loop(context, *progress, *canContinue);
-    progress->operationEnded();
-  });
+  return LongOperation::start(
+      name,
+      [context, progress, canContinue, loop] {
+        loop(context, *progress, *canContinue);
+        progress->operationEnded();
+      },
+      [canContinue] { canContinue->store(false); });
 }
 
 }  // namespace

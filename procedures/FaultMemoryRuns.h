@@ -32,8 +32,9 @@ class FaultMemoryRuns {
                               const std::atomic<bool>& canContinueWithDiagnosisOrClearing);
 
   // The workers: each runs its loop on a long-operation thread of its own with the context it
-  // is handed and then tells the sink operationEnded(). False (nothing started, nothing told)
-  // while another long operation is alive.
+  // is handed and then tells the sink operationEnded(); a stop of the long operation (quitting)
+  // clears the continue flag. False (nothing started, nothing told) while another long operation
+  // is alive.
   static bool startDiagnosisWorker(const ProcedureContext& context,
                                    std::shared_ptr<ProgressSink> progress,
                                    std::shared_ptr<std::atomic<bool>> canContinue);

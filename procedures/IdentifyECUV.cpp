@@ -57,7 +57,9 @@ IdentifyECUV::IdentifyECUV(std::shared_ptr<InterBT> link,
 
 bool IdentifyECUV::identifyMotor(std::shared_ptr<IdentifyECUV> run) {
   if (!run) return false;
-  return LongOperation::start("identifyMotor", [run] { run->identifyMotorThread(); });
+  return LongOperation::start("identifyMotor", [run] { run->identifyMotorThread(); }, [] {
+    ConnectionTestFlag::setCanContinueWithConnectionTest(false);
+  });
 }
 
 std::optional<CommAnswer> IdentifyECUV::command(const std::string& text) {

@@ -34,8 +34,9 @@ class IdentifyECUV {
   IdentifyECUV(std::shared_ptr<InterBT> link, std::shared_ptr<ConnectionTestProgressSink> progress,
                std::shared_ptr<AdapterClassSource> adapterClass);
 
-  // Starts identifyMotorThread on a worker and returns at once; false (nothing started) while
-  // another long operation is alive.
+  // Starts identifyMotorThread on a worker and returns at once (a stop of the long operation
+  // clears the connection test's continue flag); false (nothing started) while another long
+  // operation is alive.
   static bool identifyMotor(std::shared_ptr<IdentifyECUV> run);
   // The whole procedure, on the calling thread.
   void identifyMotorThread();

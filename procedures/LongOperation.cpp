@@ -14,7 +14,9 @@ struct Gate {
   std::mutex mutex;
   std::condition_variable idle;
   bool running = false;
+  bool refused = false;
   std::string name;
+  std::function<void()> stop;  // none: the worker alive has no cancel
 };
 
 Gate& gate() {
@@ -24,7 +26,8 @@ Gate& gate() {
 
 }  // namespace
 
-bool LongOperation::start(const std::string& name, std::function<void()> body) {
+bool LongOperation::start(const std::string& name, std::function<void()> body,
+                          std::function<void()> stop) {
   Gate& g = gate();
   {
     std::lock_guard guard(g.mutex);
@@ -33,8 +36,13 @@ bool LongOperation::start(const std::string& name, std::function<void()> body) {
                               " refused " + name + ", still running: " + g.name);
       return false;
     }
+    if (g.refused) {
+      MainDataManager::myLogI("+[LongOperation start:]", " refused " + name + ", quitting");
+      return false;
+    }
     g.running = true;
     g.name = name;
+    g.stop = std::move(stop);
   }
   try {
     std::thread([body = std::move(body)]() mutable {
@@ -50,12 +58,14 @@ bool LongOperation::start(const std::string& name, std::function<void()> body) {
       std::lock_guard guard(g.mutex);
       g.running = false;
       g.name.clear();
+      g.stop = nullptr;
       g.idle.notify_all();
     }).detach();
   } catch (...) {
     std::lock_guard guard(g.mutex);
     g.running = false;
     g.name.clear();
+    g.stop = nullptr;
     g.idle.notify_all();
     return false;
   }
@@ -70,6 +80,34 @@ bool LongOperation::isRunning() {
 std::string LongOperation::runningName() {
   std::lock_guard guard(gate().mutex);
   return gate().name;
+}
+
+bool LongOperation::requestStop() {
+  std::function<void()> stop;
+  {
+    std::lock_guard guard(gate().mutex);
+    if (!gate().running) return true;
+    if (!gate().stop) return false;
+    stop = gate().stop;
+  }
+  stop();
+  return true;
+}
+
+void LongOperation::refuseNewWorkers(bool refuse) {
+  std::lock_guard guard(gate().mutex);
+  gate().refused = refuse;
+}
+
+bool LongOperation::newWorkersRefused() {
+  std::lock_guard guard(gate().mutex);
+  return gate().refused;
+}
+
+void LongOperation::waitUntilIdle() {
+  Gate& g = gate();
+  std::unique_lock lock(g.mutex);
+  g.idle.wait(lock, [&] { return !g.running; });
 }
 
 bool LongOperation::waitUntilIdle(std::chrono::milliseconds timeout) {

@@ -168,10 +168,13 @@ bool MonitoringRun::startMonitoringWorker(const ProcedureContext& context,
   if (!sink || !monitoringCanRun) return false;
   MainDataManager* mdm = &context.mdm;
   std::shared_ptr<InterBT> link = context.link;
-  return LongOperation::start("monitoring", [mdm, link, selection, sink, monitoringCanRun] {
-    MonitoringRun run(ProcedureContext{*mdm, link}, selection, *sink);
-    run.performMonitoringThread(*monitoringCanRun);
-  });
+  return LongOperation::start(
+      "monitoring",
+      [mdm, link, selection, sink, monitoringCanRun] {
+        MonitoringRun run(ProcedureContext{*mdm, link}, selection, *sink);
+        run.performMonitoringThread(*monitoringCanRun);
+      },
+      [monitoringCanRun] { monitoringCanRun->store(false); });
 }
 
 }  // namespace torvex

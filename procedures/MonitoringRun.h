@@ -51,8 +51,8 @@ class MonitoringRun {
   // slot) and the link is not lost; then the sink is told the run ended.
   void performMonitoringThread(const std::atomic<bool>& monitoringCanRun);
 
-  // Starts a run on a long-operation thread of its own. False (nothing started) while another
-  // long operation is alive.
+  // Starts a run on a long-operation thread of its own; a stop of the long operation (quitting)
+  // clears the flag. False (nothing started) while another long operation is alive.
   static bool startMonitoringWorker(const ProcedureContext& context,
                                     const MonitoringSelection& selection,
                                     std::shared_ptr<MonitoringSink> sink,

@@ -177,6 +177,7 @@ FakeAdapter::FakeAdapter() {
 }
 
 FakeAdapter::~FakeAdapter() {
+  releaseHeld();
   char c = 'x';
   [[maybe_unused]] auto n = ::write(wakePipe_[1], &c, 1);
   if (thread_.joinable()) thread_.join();
@@ -255,6 +256,23 @@ std::vector<std::string> FakeAdapter::received() const {
 void FakeAdapter::clearReceived() {
   std::lock_guard guard(mutex_);
   received_.clear();
+}
+
+void FakeAdapter::holdNext(std::function<bool(const std::string& request)> which) {
+  std::lock_guard guard(mutex_);
+  holdWhich_ = std::move(which);
+}
+
+bool FakeAdapter::waitUntilHeld(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [&] { return holding_; });
+}
+
+void FakeAdapter::releaseHeld() {
+  std::lock_guard guard(mutex_);
+  holdWhich_ = nullptr;
+  holding_ = false;
+  changed_.notify_all();
 }
 
 bool FakeAdapter::waitForRequests(size_t count, std::chrono::milliseconds timeout) {
@@ -465,8 +483,14 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
     return false;
   }
   {
-    std::lock_guard guard(mutex_);
+    std::unique_lock lock(mutex_);
     received_.push_back(line);
+    if (holdWhich_ && holdWhich_(line)) {
+      holdWhich_ = nullptr;
+      holding_ = true;
+      changed_.notify_all();
+      changed_.wait(lock, [&] { return !holding_; });
+    }
     requireCanHeader = requireCanHeader_;
     handler = handler_;
     auto it = replies_.find(line);

@@ -94,6 +94,13 @@ class FakeAdapter {
   // CAN set-up's header (6F1) and protocol (B) since its last reset; "NO DATA" otherwise.
   void requireCanHeader(bool on);
 
+  // The next request that `which` accepts is received but not answered until releaseHeld()
+  // (or the adapter's end): whoever sent it waits inside the request meanwhile.
+  void holdNext(std::function<bool(const std::string& request)> which);
+  // Waits until a request is held (false when the time is up).
+  bool waitUntilHeld(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+  void releaseHeld();
+
   // Every request line received, in order, without its line end.
   std::vector<std::string> received() const;
   void clearReceived();
@@ -144,6 +151,8 @@ class FakeAdapter {
   std::function<bool(const std::string&)> faultCounts_;
   bool silentNow_ = false;
   bool requireCanHeader_ = false;
+  std::function<bool(const std::string&)> holdWhich_;
+  bool holding_ = false;
 
   // Adapter state, touched by the serving thread only.
   bool echo_ = true;
