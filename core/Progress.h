@@ -22,6 +22,9 @@ inline constexpr int kMsgCodingStep = 14;
 inline constexpr int kMsgBackupFailedIncompatible = 15;
 // The connection to the adapter was lost: the operation ended without its result.
 inline constexpr int kMsgConnectionLost = 17;
+// The coding data were read whole, but their backup file could not be written to the Documents
+// folder: no backup, so no coding.
+inline constexpr int kMsgBackupNotWritten = 18;
 
 // One message to the progress dialog.
 struct ProgressDialogInfoForUpdate {

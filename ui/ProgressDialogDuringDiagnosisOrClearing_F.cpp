@@ -182,8 +182,10 @@ void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagno
     case kMsgBackupWritten:
     case kMsgCodingWriteFailed:
     case kMsgCodingWriteDone:
-    case kMsgBackupFailedIncompatible: {
+    case kMsgBackupFailedIncompatible:
+    case kMsgBackupNotWritten: {
       const char* key = info.messageID == kMsgBackupFailedOwnAdapter ? "Coding_progressDialogBackupFailed"
+                        : info.messageID == kMsgBackupNotWritten     ? "Coding_progressDialogBackupNotWritten"
                         : info.messageID == kMsgBackupWritten        ? "Backup wurde erfolgreich erstellt"
                         : info.messageID == kMsgCodingWriteFailed
                             ? "Kodierung(en) konnte nicht geschrieben werden.\nFahrzeugeinstellungen wurden nicht verändert."

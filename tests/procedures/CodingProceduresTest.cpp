@@ -304,7 +304,7 @@ TEST_F(CodingProceduresTest, ReadOutOfALineThatLostOrGainedBytesBacksUpAndWrites
 }
 
 // "Backup done" comes only once the file is on the disk; a folder that does not take the file
-// ends the read-out as failed, and the session stays invalid.
+// ends the read-out saying that the backup could not be written, and the session stays invalid.
 TEST_F(CodingProceduresTest, ReadOutReportsTheBackupOnlyOnceItsFileIsWritten) {
   chooseVehicle("E89");
   ownAdapter();
@@ -353,7 +353,7 @@ TEST_F(CodingProceduresTest, ReadOutReportsTheBackupOnlyOnceItsFileIsWritten) {
     WatchingSink sink(documents());
     CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink);
     EXPECT_EQ(s.isValid, c.written);
-    EXPECT_EQ(sink.outcomes(), std::vector<int>{c.written ? kMsgBackupWritten : kMsgBackupFailedOwnAdapter});
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{c.written ? kMsgBackupWritten : kMsgBackupNotWritten});
     if (c.documentsIsAFile) continue;
     const std::vector<std::string> names = documentNames();  // no temporary file is left either
     if (c.written) {

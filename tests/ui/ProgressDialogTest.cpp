@@ -82,6 +82,7 @@ TEST_F(ProgressDialogTest, MessageTable) {
       {kMsgCodingStep, nullptr, true},
       {kMsgBackupFailedOwnAdapter, "The backup of the coding data could not be made. Please check the connection and try again.", true},
       {kMsgBackupFailedIncompatible, "The backup of the coding data could not be made: the connected adapter does not support coding.", true},
+      {kMsgBackupNotWritten, "The coding data were read, but their backup could not be written to the Documents folder (full or not writable). Without a backup nothing is coded.", true},
       {kMsgCodingReadOutStarted, "Checking the quality of the communication\nSaving the coding data in a backup", true},
       {kMsgClearingDone, "Clearing the faults has ended\n\nPlease run a new diagnosis to check whether the faults could be cleared.", false},
       {0, nullptr, false},
