@@ -153,10 +153,7 @@ void MainDataManager::deleteSessionLogFile() {
 
 bool MainDataManager::prepareEngineLog() {
   std::string why;
-  if (platform_.documents.replaceFile(kEngineLogFileName, "", &why)) {
-    engineLogWriteFailureReported_ = false;
-    return true;
-  }
+  if (platform_.documents.replaceFile(kEngineLogFileName, "", &why)) return true;
   platform_.console->print("Log file " + std::string(kEngineLogFileName) + " cannot be written: " + why + "\n");
   return false;
 }

@@ -20,10 +20,6 @@
 namespace torvex {
 namespace {
 
-using test::FakeCodingUnit;
-
-constexpr int kIHKA = 0x78;
-
 enum class Condition { ReadOnlyFolder, FullDisk, NotWritableForUser, Link, Fifo, FolderInPlace };
 
 const char* nameOf(Condition c) {
@@ -104,13 +100,7 @@ class FileFaultTable : public test::CodingFixture {
 };
 
 TEST_F(FileFaultTable, EveryWriterUnderEveryFault) {
-  chooseVehicle("E89");
-  ownAdapter();
-  connect();
-  checkFound("E89", "IHKA", 1);
-  FakeCodingUnit unit(fake, kIHKA, 1);
-  const auto ids = variant("E89", "IHKA", 1).getLineNumberArrays();
-  for (size_t i = 0; i < ids[0].size(); ++i) unit.setLine({ids[0][i], ids[1][i], 0x10, 0x20});
+  const auto unit = readyForAReadOutOfTheIHKA();
   const MonitoringSelection noParameters{-1, -1, -1, -1, -1, -1};
   const std::string engineLog = std::string("Documents/") + kEngineLogFileName;
   CodingSessionInformation named = sessionFor("E89", "IHKA", 1);
