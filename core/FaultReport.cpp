@@ -1,7 +1,6 @@
 // The fault report of the last diagnosis: header lines, then every category with its units and
 // their faults or answer states; to the report file and the session log, or to the log only.
 #include <cstdio>
-#include <memory>
 
 #include "core/MainDataManager.h"
 #include "core/WorkableModell.h"
@@ -40,15 +39,13 @@ std::string checkText(const std::string& first, const std::string& second) {
 
 }  // namespace
 
-void WorkableModell::writeLineToReportFile(std::FILE* file, const std::string& lineToWrite) {
-  if (!file) return;
-  std::fseek(file, 0, SEEK_END);
-  std::fwrite(lineToWrite.data(), 1, lineToWrite.size(), file);
+void WorkableModell::writeLineToReportFile(std::string* report, const std::string& lineToWrite) {
+  if (report) *report += lineToWrite;
 }
 
-void WorkableModell::createReportFileWithAllIdentifiedFaults(int32_t mode) const {
+bool WorkableModell::createReportFileWithAllIdentifiedFaults(int32_t mode) const {
   MainDataManager* mdm = central_;
-  if (!mdm) return;
+  if (!mdm) return mode != kReportToFileAndLog;
   const PlatformServices& platform = mdm->platform();
   const bool toFile = mode == kReportToFileAndLog;
   auto log = [](const std::string& line) { MainDataManager::myLogI(line, ""); };
@@ -56,14 +53,11 @@ void WorkableModell::createReportFileWithAllIdentifiedFaults(int32_t mode) const
   const std::string version = platform.device.shortVersion + " - " + platform.device.buildVersion;
   const std::string line1 = format("iPhone Fault Report - Torvex - %@\n", version);
 
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle(nullptr, &std::fclose);
-  if (toFile) {
-    mdm->writeDocument(kFaultReportFileName, line1);
-    std::filesystem::path path = mdm->documentPath(kFaultReportFileName);
-    std::error_code ec;
-    if (!path.empty() && std::filesystem::exists(path, ec)) handle.reset(std::fopen(path.c_str(), "r+b"));
-  }
-  std::FILE* file = handle.get();
+  // The file's content is gathered whole and written in one step at the end: a report that
+  // cannot be written whole is no report, and the earlier one is left as it was.
+  std::string content;
+  std::string* file = toFile ? &content : nullptr;
+  writeLineToReportFile(file, line1);
   log(line1);
 
   const std::string id1 = mdm->newUniqueId();
@@ -122,29 +116,37 @@ void WorkableModell::createReportFileWithAllIdentifiedFaults(int32_t mode) const
     writeLineToReportFile(file, line);
     log(line);
   };
-  std::lock_guard guard(mutex_);
-  int i = 0;
-  for (const auto& kategorie : workableECUKategorien) {
-    emit("<===========================>\n");
-    emit(formatInt("%lld. ", i++) + kategorie->getName() + ":\n");
-    for (const auto& unit : kategorie->workableECUs) {
-      emit("<--------------------------->\n");
-      emit(unit->getName() + ":\n");
-      if (!unit->foundFaultCodes.empty()) {
-        for (const ECUFehlerCode& fault : unit->foundFaultCodes) {
-          const WorkableECU* owner = fault.theWECU ? fault.theWECU : unit.get();
-          emit(localizedString("- Fehler:") + " " + owner->getFehlerTextForFehlerCode(fault) + "\n");
-          emit("- Code: " + fault.toFehlerString() + "\n");
+  {  // the car's units, under its lock
+    std::lock_guard guard(mutex_);
+    int i = 0;
+    for (const auto& kategorie : workableECUKategorien) {
+      emit("<===========================>\n");
+      emit(formatInt("%lld. ", i++) + kategorie->getName() + ":\n");
+      for (const auto& unit : kategorie->workableECUs) {
+        emit("<--------------------------->\n");
+        emit(unit->getName() + ":\n");
+        if (!unit->foundFaultCodes.empty()) {
+          for (const ECUFehlerCode& fault : unit->foundFaultCodes) {
+            const WorkableECU* owner = fault.theWECU ? fault.theWECU : unit.get();
+            emit(localizedString("- Fehler:") + " " + owner->getFehlerTextForFehlerCode(fault) + "\n");
+            emit("- Code: " + fault.toFehlerString() + "\n");
+          }
+        } else {
+          emit(localizedString(unit->responseType == kResponseValidAnswer
+                                   ? "- Steuergeraet OK, kein Fehler Code"
+                                   : incomplete ? "FaultReport_NotAskedOrNoAnswer"
+                                                : "- Steuergeraet nicht verbaut/keine Antwort") +
+               "\n");
         }
-      } else {
-        emit(localizedString(unit->responseType == kResponseValidAnswer
-                                 ? "- Steuergeraet OK, kein Fehler Code"
-                                 : incomplete ? "FaultReport_NotAskedOrNoAnswer"
-                                              : "- Steuergeraet nicht verbaut/keine Antwort") +
-             "\n");
       }
     }
   }
+  if (!toFile) return true;
+  std::string why;
+  if (mdm->platform().documents.replaceFile(kFaultReportFileName, content, &why)) return true;
+  MainDataManager::myLogI("-[WorkableModell createReportFileWithAllIdentifiedFaults:]",
+                          "the report file could not be written: " + why);
+  return false;
 }
 
 }  // namespace torvex

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/AdapterInfo.h"
+#include "platform/LocalizedStrings.h"
 #include "platform/NICInfo.h"
 
 namespace torvex {
@@ -90,7 +91,19 @@ void MainDataManager::saveVehicleChoice() {
   UserDefaults& defaults = *platform_.userDefaults;
   defaults.setInteger(kKeyModellIndex, ausgewahltesFahrzeugModellIndex);
   defaults.setInteger(kKeyKategorieIndex, ausgewahlteFahrzeugKategorieIndex);
-  if (!defaults.synchronize()) myLogI("-[MainDataManager saveVehicleChoice]", "settings could not be written");
+  synchronizeUserDefaults();
+}
+
+bool MainDataManager::synchronizeUserDefaults() {
+  if (platform_.userDefaults->synchronize()) {
+    settingsSaveFailureReported_ = false;
+    return true;
+  }
+  myLogI("-[MainDataManager synchronizeUserDefaults]", "settings could not be written");
+  if (!settingsSaveFailureReported_.exchange(true) && platform_.notices)
+    platform_.notices->showNotice(localizedString("Die Einstellungen konnten nicht gespeichert werden."),
+                                  NoticePosition::Bottom, std::chrono::milliseconds(3000));
+  return false;
 }
 
 void MainDataManager::getIPInfo() {

@@ -59,12 +59,14 @@ class MainDataManager : public LogSink, public DatabaseCollections {
   void prepareLogFile();
   // Sets the scrambler position to 0, removes the session log and shows a notice.
   void deleteSessionLogFile();
-  // Creates the engine log empty, replacing an earlier one.
-  void prepareEngineLog();
+  // Creates the engine log empty, replacing an earlier one; answers whether it did.
+  bool prepareEngineLog();
   // Logs the line and appends it unchanged to the engine log when it ends with a line feed.
-  void logItToParameterLog(const std::string& line);
-  // Removes the engine log and shows a notice.
-  void deleteEngineParameterLogFile();
+  // Answers false when the engine log could not take the whole line: the file then still ends
+  // with its last whole line, and the engine log is switched off.
+  bool logItToParameterLog(const std::string& line);
+  // Removes the engine log and shows a notice that says whether it is gone; answers that.
+  bool deleteEngineParameterLogFile();
   // Writes the content as the whole file of that name in Documents (failures are ignored); the
   // class operation writes through the central object.
   static void writeToFile(const std::string& fileName, const std::string& content);
@@ -107,6 +109,9 @@ class MainDataManager : public LogSink, public DatabaseCollections {
   void initSharedPreferenceValues();
   // Stores the vehicle choice's two indices in the user defaults and writes them through.
   void saveVehicleChoice();
+  // Writes the user defaults through; when that fails the user is told, once until a save
+  // succeeds again. Answers whether they were written.
+  bool synchronizeUserDefaults();
 
   const PlatformServices& platform() const { return platform_; }
 
@@ -167,8 +172,10 @@ class MainDataManager : public LogSink, public DatabaseCollections {
   // Continues the scrambler position at the length of a session log left by an earlier run, so
   // that the whole file stays decodable from position 0.
   void resumeSessionLogPosition();
-  void appendToExistingFile(const std::string& fileName, const std::string& text,
-                            bool& reportedFailure);
+  // Appends to the file when it exists, whole or not at all; a failure is said on the console
+  // once until a write succeeds again.
+  DocumentsFolder::Appended appendToExistingFile(const std::string& fileName, const std::string& text,
+                                                 bool& reportedFailure);
   void initCHANGEABLES();
   void initUNCHANGEABLES();
 
@@ -187,6 +194,7 @@ class MainDataManager : public LogSink, public DatabaseCollections {
   std::string ipStr_;
   bool sessionLogWriteFailureReported_ = false;
   bool engineLogWriteFailureReported_ = false;
+  std::atomic<bool> settingsSaveFailureReported_{false};
 
   static std::atomic<MainDataManager*> instance_;
 };

@@ -24,6 +24,9 @@ inline constexpr int kMsgBackupFailedIncompatible = 15;
 inline constexpr int kMsgConnectionLost = 17;
 // A coding read-out whose reads of a line did not agree: no backup, the unit is not coded.
 inline constexpr int kMsgBackupReadsDisagree = 18;
+// The coding data were read whole, but their backup file could not be written to the Documents
+// folder: no backup, so no coding.
+inline constexpr int kMsgBackupNotWritten = 19;
 
 // One message to the progress dialog.
 struct ProgressDialogInfoForUpdate {

@@ -1,14 +1,8 @@
 // The session log, the engine log, the console echo and the scrambler of MainDataManager.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <system_error>
 #include <vector>
 
 #include "core/AnswerText.h"
@@ -30,29 +24,6 @@ std::string timeStamp(const Clock& clock) {
   char buf[32];
   std::snprintf(buf, sizeof buf, " %02d-%02d-%03d", t.minute, t.second, t.millisecond);
   return buf;
-}
-
-// Writes the whole file in one step: a temporary file beside it, then renamed over it.
-bool replaceFile(const std::filesystem::path& path, const std::string& content) {
-  if (path.empty()) return false;
-  std::filesystem::path tmp = path;
-  tmp += ".tmp" + std::to_string(getpid());
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) std::filesystem::remove(tmp, ec);
-  return !ec;
 }
 
 std::string randomUniqueId() {
@@ -88,8 +59,8 @@ std::string MainDataManager::decodeTxtWithEcode(const std::string& text, int eco
 }
 
 void MainDataManager::resumeSessionLogPosition() {
-  std::filesystem::path path = documentPath(mLogFileName);
-  std::ifstream in(path, std::ios::binary);
+  // Only a regular file: a FIFO in the log's place must not hold up the start.
+  std::optional<RegularFileReader> in = RegularFileReader::open(documentPath(mLogFileName));
   if (!in) return;
   // The position is the log's length in UTF-16 code units: counted piece by piece, so that a
   // log of any size costs one buffer of memory. A sequence cut at the end of a piece is carried
@@ -98,9 +69,9 @@ void MainDataManager::resumeSessionLogPosition() {
   size_t carried = 0;
   size_t length = 0;
   for (;;) {
-    in.read(buffer.data() + carried, static_cast<std::streamsize>(buffer.size() - carried));
-    const size_t held = carried + static_cast<size_t>(in.gcount());
-    const bool atEnd = !in;
+    const long n = in->read(buffer.data() + carried, buffer.size() - carried);
+    const size_t held = carried + static_cast<size_t>(n > 0 ? n : 0);
+    const bool atEnd = n <= 0;
     size_t consumed = 0;
     length += countUtf16Units(std::string_view(buffer.data(), held), atEnd, &consumed);
     if (atEnd) break;
@@ -112,40 +83,17 @@ void MainDataManager::resumeSessionLogPosition() {
   ecodeCounter = static_cast<int>(length < kLimit ? length : length % kScramblerAlternatives);
 }
 
-void MainDataManager::appendToExistingFile(const std::string& fileName, const std::string& text,
-                                           bool& reportedFailure) {
-  std::filesystem::path path = documentPath(fileName);
-  if (path.empty()) return;
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return;  // no log file: the entry reaches the console only
-    if (!reportedFailure) {
-      reportedFailure = true;
-      platform_.console->print("Log file " + fileName + " cannot be written: " + std::strerror(errno) + "\n");
-    }
-    throw std::system_error(errno, std::generic_category());
-  }
-  size_t done = 0;
-  int error = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : EIO;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  if (error == 0) {
-    reportedFailure = false;
-    return;
-  }
-  if (!reportedFailure) {
+DocumentsFolder::Appended MainDataManager::appendToExistingFile(const std::string& fileName,
+                                                                const std::string& text,
+                                                                bool& reportedFailure) {
+  std::string why;
+  const DocumentsFolder::Appended appended = platform_.documents.appendToFile(fileName, text, &why);
+  if (appended == DocumentsFolder::Appended::Whole) reportedFailure = false;
+  if (appended == DocumentsFolder::Appended::Failed && !reportedFailure) {
     reportedFailure = true;
-    platform_.console->print("Log file " + fileName + " cannot be written: " + std::strerror(error) + "\n");
+    platform_.console->print("Log file " + fileName + " cannot be written: " + why + "\n");
   }
-  if (done == 0) throw std::system_error(error, std::generic_category());
+  return appended;
 }
 
 void MainDataManager::logItToDebugProtocol(const std::string& entry) {
@@ -164,12 +112,11 @@ void MainDataManager::logItToDebugProtocol(const std::string& entry) {
     std::lock_guard guard(lock_);
     const int before = ecodeCounter.load();
     std::string scrambled = encodeTxtWithEcode(stamped);
-    try {
-      appendToExistingFile(mLogFileName, scrambled, sessionLogWriteFailureReported_);
-    } catch (const std::system_error&) {
-      // Nothing reached the file: take the positions back so that the file stays decodable.
+    // An entry that could not be written reached the file not at all: its positions are taken
+    // back, so that the file stays decodable.
+    if (appendToExistingFile(mLogFileName, scrambled, sessionLogWriteFailureReported_) ==
+        DocumentsFolder::Appended::Failed)
       ecodeCounter = before;
-    }
   }
   platform_.console->print(entry + "\n");
 }
@@ -186,7 +133,9 @@ void MainDataManager::logBufferDetail(const Bytes& bytes) {
 void MainDataManager::prepareLogFile() {
   std::lock_guard guard(lock_);
   std::string header = encodeTxtWithEcode(processUniqueText() + "\n");
-  replaceFile(documentPath(mLogFileName), header);
+  std::string why;
+  if (!platform_.documents.replaceFile(mLogFileName, header, &why))
+    platform_.console->print("Log file " + mLogFileName + " cannot be written: " + why + "\n");
   sessionLogWriteFailureReported_ = false;
 }
 
@@ -194,36 +143,41 @@ void MainDataManager::deleteSessionLogFile() {
   {
     std::lock_guard guard(lock_);
     ecodeCounter = 0;
-    std::filesystem::path path = documentPath(mLogFileName);
-    std::error_code ec;
-    if (!path.empty() && std::filesystem::exists(path, ec) && !std::filesystem::remove(path, ec) && ec)
-      platform_.console->print("Error: " + ec.message() + "\n");
+    std::string why;
+    if (!platform_.documents.removeFile(mLogFileName, &why)) platform_.console->print("Error: " + why + "\n");
   }
   if (platform_.notices)
     platform_.notices->showNotice(localizedString("Session-Debug Log-Datei wurde gel\u00F6scht."),
                                   NoticePosition::Bottom, kNoticeDuration);
 }
 
-void MainDataManager::prepareEngineLog() { replaceFile(documentPath(kEngineLogFileName), ""); }
-
-void MainDataManager::logItToParameterLog(const std::string& line) {
-  myLogI("logItToParameterLog->", line);
-  if (line.empty() || line.back() != '\n') return;
-  try {
-    appendToExistingFile(kEngineLogFileName, line, engineLogWriteFailureReported_);
-  } catch (const std::system_error&) {
-    // already said on the console
-  }
+bool MainDataManager::prepareEngineLog() {
+  std::string why;
+  if (platform_.documents.replaceFile(kEngineLogFileName, "", &why)) return true;
+  platform_.console->print("Log file " + std::string(kEngineLogFileName) + " cannot be written: " + why + "\n");
+  return false;
 }
 
-void MainDataManager::deleteEngineParameterLogFile() {
-  std::filesystem::path path = documentPath(kEngineLogFileName);
-  std::error_code ec;
-  if (!path.empty() && std::filesystem::exists(path, ec) && !std::filesystem::remove(path, ec) && ec)
-    platform_.console->print("Error: " + ec.message() + "\n");
+bool MainDataManager::logItToParameterLog(const std::string& line) {
+  myLogI("logItToParameterLog->", line);
+  if (line.empty() || line.back() != '\n') return true;
+  if (appendToExistingFile(kEngineLogFileName, line, engineLogWriteFailureReported_) !=
+      DocumentsFolder::Appended::Failed)
+    return true;
+  // The log ends with its last whole line, and logging stops until the user starts it again.
+  engineParameterLogFlag = false;
+  return false;
+}
+
+bool MainDataManager::deleteEngineParameterLogFile() {
+  std::string why;
+  const bool deleted = platform_.documents.removeFile(kEngineLogFileName, &why);
+  if (!deleted) platform_.console->print("Error: " + why + "\n");
   if (platform_.notices)
-    platform_.notices->showNotice(localizedString("Engine Log-Datei wurde gel\u00F6scht."),
+    platform_.notices->showNotice(localizedString(deleted ? "Engine Log-Datei wurde gel\u00F6scht."
+                                                          : "Engine Log-Datei konnte nicht gel\u00F6scht werden."),
                                   NoticePosition::Bottom, kNoticeDuration);
+  return deleted;
 }
 
 void MainDataManager::writeToFile(const std::string& fileName, const std::string& content) {
@@ -231,7 +185,7 @@ void MainDataManager::writeToFile(const std::string& fileName, const std::string
 }
 
 bool MainDataManager::writeDocument(const std::string& fileName, const std::string& content) {
-  return replaceFile(documentPath(fileName), content);
+  return platform_.documents.replaceFile(fileName, content);
 }
 
 std::string MainDataManager::newUniqueId() const {

@@ -178,10 +178,12 @@ class WorkableModell {
   std::vector<CodableECUCodingIndexVariant*> codableECUs() const;
 
   // The fault report: mode 111 writes the file and the session log, any other mode the
-  // session log only.
-  void createReportFileWithAllIdentifiedFaults(int32_t mode) const;
-  // Moves to the end of the open file and appends the text; nothing without a file.
-  static void writeLineToReportFile(std::FILE* file, const std::string& lineToWrite);
+  // session log only. The file is written whole or not at all, in place of an earlier report;
+  // answers whether it was (mode 111), with the reason in the session log when it was not. Any
+  // other mode answers true.
+  bool createReportFileWithAllIdentifiedFaults(int32_t mode) const;
+  // Appends the text to the report's content; nothing without one.
+  static void writeLineToReportFile(std::string* report, const std::string& lineToWrite);
 
   std::string name;
   ECUVariant* motor = nullptr;  // set by identification on its worker, read after its result

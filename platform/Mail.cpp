@@ -4,9 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -48,18 +49,14 @@ std::string headerSafe(const std::string& value) {
   return out;
 }
 
-bool readFile(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
-}
+// Far more than any log or report of the program: anything larger is not attached.
+constexpr size_t kMaxAttachmentBytes = 64 * 1024 * 1024;
+// Outbox files of one moment: Mail_<stamp>.eml, then Mail_<stamp>_1.eml, ...
+constexpr int kMaxOutboxNamesPerStamp = 1000;
 
-bool programOnPath(const char* name, std::string& found) {
+bool programOnPath(const char* name, const std::string& searchPath, std::string& found) {
   const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
+  std::string dirs = !searchPath.empty() ? searchPath : path ? path : "/usr/bin:/bin";
   size_t start = 0;
   while (start <= dirs.size()) {
     size_t end = dirs.find(':', start);
@@ -118,12 +115,40 @@ std::string composeEml(const MailMessage& mail, const std::string& attachmentCon
   return eml;
 }
 
-std::optional<std::string> OutboxMailSender::send(const MailMessage& mail) {
-  DocumentsFolder outbox(documents_.root() / "Outbox");
-  if (!outbox.ensureExists()) return std::nullopt;
+std::optional<std::string> readAttachment(const MailMessage& mail, MailDelivery::Problem* problem,
+                                          std::string* detail) {
+  int error = 0;
+  std::optional<std::string> content = readRegularFile(mail.attachmentPath, kMaxAttachmentBytes, &error);
+  if (content) return content;
+  using Problem = MailDelivery::Problem;
+  const Problem p = error == ENOENT || error == ENOTDIR ? Problem::AttachmentMissing
+                    : error == ELOOP                    ? Problem::AttachmentIsALink
+                    : error == EINVAL || error == ENXIO || error == EISDIR
+                        ? Problem::AttachmentNotARegularFile
+                        : Problem::AttachmentUnreadable;
+  if (problem) *problem = p;
+  if (detail) *detail = mail.attachmentPath.string() + " " + fileErrorText(error);
+  return std::nullopt;
+}
+
+MailDelivery OutboxMailSender::deliver(const MailMessage& mail) const {
+  MailDelivery delivery;
+  const bool hasAttachment = !mail.attachmentPath.empty();
   std::string content;
-  bool hasAttachment =
-      !mail.attachmentPath.empty() && readFile(mail.attachmentPath, content);
+  if (hasAttachment) {
+    std::optional<std::string> read = readAttachment(mail, &delivery.problem, &delivery.detail);
+    if (!read) return delivery;
+    content = std::move(*read);
+  }
+  const DocumentsFolder outbox = documents_.subfolder("Outbox");
+  std::error_code ec;
+  // The outbox itself must be a folder of ours, not a link to somewhere else.
+  if (!outbox.ensureExists() ||
+      std::filesystem::symlink_status(outbox.root(), ec).type() != std::filesystem::file_type::directory) {
+    delivery.problem = MailDelivery::Problem::OutboxNotWritable;
+    delivery.detail = "the folder " + outbox.root().string() + " cannot be made";
+    return delivery;
+  }
   LocalTime t = toLocalTime(clock_.now());
   char stamp[64];
   std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d-%03d", t.year, t.month, t.day,
@@ -131,30 +156,53 @@ std::optional<std::string> OutboxMailSender::send(const MailMessage& mail) {
   char date[64];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
                 t.minute, t.second);
-  std::string eml = composeEml(mail, content, hasAttachment, std::string("torvex-") + stamp, date);
-  // Never overwrite an earlier mail.
-  std::filesystem::path file;
-  for (int n = 0; n < 1000; ++n) {
-    std::string name = std::string("Mail_") + stamp + (n ? "_" + std::to_string(n) : "") + ".eml";
-    file = outbox.pathFor(name);
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) break;
+  const std::string eml = composeEml(mail, content, hasAttachment, std::string("torvex-") + stamp, date);
+  // A new file under a name nothing else holds: an earlier mail, or anything put in its place,
+  // is never written over or through.
+  const std::optional<std::string> name = outbox.createNewFile(
+      [&](int n) { return std::string("Mail_") + stamp + (n > 1 ? "_" + std::to_string(n - 1) : "") + ".eml"; },
+      kMaxOutboxNamesPerStamp, eml, &delivery.detail);
+  if (!name) {
+    delivery.problem = MailDelivery::Problem::OutboxNotWritable;
+    return delivery;
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return std::nullopt;
-  out << eml;
-  out.flush();
-  if (!out) return std::nullopt;
-  return file.string();
+  delivery.way = MailDelivery::Way::Outbox;
+  delivery.outboxFile = outbox.root() / *name;
+  delivery.detail.clear();
+  return delivery;
 }
 
-std::optional<std::string> DesktopMailSender::send(const MailMessage& mail) {
+struct DesktopMailSender::Shared {
+  Shared(DocumentsFolder documents, const Clock& clock) : outbox(std::move(documents), clock) {}
+  std::mutex mutex;
+  bool closed = false;  // under mutex
+  OutboxMailSender outbox;
+};
+
+DesktopMailSender::DesktopMailSender(DocumentsFolder documents, const Clock& clock, std::string searchPath)
+    : shared_(std::make_shared<Shared>(std::move(documents), clock)), searchPath_(std::move(searchPath)) {}
+
+DesktopMailSender::~DesktopMailSender() {
+  std::lock_guard lock(shared_->mutex);
+  shared_->closed = true;
+}
+
+void DesktopMailSender::send(const MailMessage& mail, Done done) {
+  // An attachment that cannot be sent stops the mail before any program sees it.
+  if (!mail.attachmentPath.empty()) {
+    MailDelivery refused;
+    if (!readAttachment(mail, &refused.problem, &refused.detail)) {
+      done(refused);
+      return;
+    }
+  }
   std::string program;
-  if (!isPlainMailAddress(mail.to) || !programOnPath("xdg-email", program))
-    return outbox_.send(mail);
+  if (!isPlainMailAddress(mail.to) || !programOnPath("xdg-email", searchPath_, program)) {
+    done(shared_->outbox.deliver(mail));
+    return;
+  }
   std::vector<std::string> args{program, "--utf8", "--subject", mail.subject, "--body", mail.body};
-  std::error_code ec;
-  if (!mail.attachmentPath.empty() && std::filesystem::exists(mail.attachmentPath, ec)) {
+  if (!mail.attachmentPath.empty()) {
     args.push_back("--attach");
     args.push_back(mail.attachmentPath.string());
   }
@@ -163,10 +211,41 @@ std::optional<std::string> DesktopMailSender::send(const MailMessage& mail) {
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-    return outbox_.send(mail);
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-  return std::string("mail program");
+  if (const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ)) {
+    MailDelivery delivery = shared_->outbox.deliver(mail);
+    delivery.mailProgramFailed = true;
+    delivery.mailProgramExitStatus = -1;
+    delivery.detail = program + " cannot be started: " + std::strerror(error) +
+                      (delivery.detail.empty() ? "" : "; " + delivery.detail);
+    done(delivery);
+    return;
+  }
+  // The program's answer is its exit status, known when it ends: awaited here, off the caller's
+  // thread, however long the program runs.
+  std::thread([shared = shared_, pid, mail, program, done = std::move(done)] {
+    int status = 0;
+    pid_t ended;
+    do {
+      ended = ::waitpid(pid, &status, 0);
+    } while (ended < 0 && errno == EINTR);
+    std::lock_guard lock(shared->mutex);
+    if (shared->closed) return;
+    if (ended == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      MailDelivery delivery;
+      delivery.way = MailDelivery::Way::MailProgram;
+      done(delivery);
+      return;
+    }
+    MailDelivery delivery = shared->outbox.deliver(mail);
+    delivery.mailProgramFailed = true;
+    delivery.mailProgramExitStatus = ended != pid           ? -1
+                                     : WIFEXITED(status)    ? WEXITSTATUS(status)
+                                     : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                                            : -1;
+    delivery.detail = program + " ended with status " + std::to_string(delivery.mailProgramExitStatus) +
+                      (delivery.detail.empty() ? "" : "; " + delivery.detail);
+    done(delivery);
+  }).detach();
 }
 
 std::string supportAddress(const UserDefaults& defaults) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,19 +23,57 @@ struct MailMessage {
   std::string attachmentMimeType = "text/plain";
 };
 
-// Hands a mail on. Answers a short description of where it went, or nothing when it failed.
+// Where a mail went.
+struct MailDelivery {
+  enum class Way {
+    MailProgram,  // the desktop's mail program took it (it ended without an error)
+    Outbox,       // saved as a file in Documents/Outbox
+    NotSent,      // nowhere
+  };
+  enum class Problem {
+    None,
+    AttachmentMissing,         // the attachment's file is not there
+    AttachmentNotARegularFile, // a folder, a FIFO or a device lies in its place
+    AttachmentIsALink,         // a symbolic link lies in its place
+    AttachmentUnreadable,      // it cannot be read
+    OutboxNotWritable,         // the outbox did not take the mail's file
+  };
+  Way way = Way::NotSent;
+  Problem problem = Problem::None;
+  // Outbox: the mail's file.
+  std::filesystem::path outboxFile;
+  // The mail program was tried and did not take the mail (the mail then went to the outbox or
+  // nowhere): it could not be started (exit status -1), or ended with this exit status (128 +
+  // the signal's number when a signal ended it).
+  bool mailProgramFailed = false;
+  int mailProgramExitStatus = 0;
+  // The system's words on what failed, for the log.
+  std::string detail;
+};
+
+// Hands a mail on.
 class MailSender {
  public:
+  using Done = std::function<void(const MailDelivery&)>;
   virtual ~MailSender() = default;
-  virtual std::optional<std::string> send(const MailMessage& mail) = 0;
+  // Sends the mail; `done` is called exactly once with where it went: before send returns, or
+  // later on another thread when that is known only later (a mail program's answer).
+  virtual void send(const MailMessage& mail, Done done) = 0;
 };
+
+// The attachment's file as it may be sent: a regular file, not a link, read without waiting.
+// Its content, or nothing with the problem (and the system's words in *detail).
+std::optional<std::string> readAttachment(const MailMessage& mail, MailDelivery::Problem* problem,
+                                          std::string* detail = nullptr);
 
 // Writes the mail as an .eml file into Documents/Outbox.
 class OutboxMailSender : public MailSender {
  public:
   OutboxMailSender(DocumentsFolder documents, const Clock& clock)
       : documents_(std::move(documents)), clock_(clock) {}
-  std::optional<std::string> send(const MailMessage& mail) override;
+  void send(const MailMessage& mail, Done done) override { done(deliver(mail)); }
+  // The same, answered at once.
+  MailDelivery deliver(const MailMessage& mail) const;
 
  private:
   DocumentsFolder documents_;
@@ -41,15 +81,21 @@ class OutboxMailSender : public MailSender {
 };
 
 // Gives the mail to the desktop's mail program (xdg-email) when there is one, else to the
-// outbox. The program is started with an argument list, never through a shell.
+// outbox. The program is started with an argument list, never through a shell. Whether it took
+// the mail is known only when it ends: its exit status is awaited on a thread of its own, and a
+// program that cannot be started or ends with an error counts as failed; the mail then goes to
+// the outbox. The program is looked up in searchPath (the PATH variable's form; empty: $PATH).
 class DesktopMailSender : public MailSender {
  public:
-  DesktopMailSender(DocumentsFolder documents, const Clock& clock)
-      : outbox_(std::move(documents), clock) {}
-  std::optional<std::string> send(const MailMessage& mail) override;
+  DesktopMailSender(DocumentsFolder documents, const Clock& clock, std::string searchPath = {});
+  // An answer of a mail program that ends after this is dropped.
+  ~DesktopMailSender() override;
+  void send(const MailMessage& mail, Done done) override;
 
  private:
-  OutboxMailSender outbox_;
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+  std::string searchPath_;
 };
 
 // The whole mail in Internet message form (MIME, the attachment in base64).

@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -16,6 +14,8 @@ namespace {
 constexpr std::string_view kHeader = "# Torvex settings 1";
 // Copies of damaged settings files kept beside them: settings.bad, settings.bad-2, ...
 constexpr int kMaxDamagedCopies = 100;
+// A settings file is a few hundred bytes; one far larger is no settings file of ours.
+constexpr size_t kMaxSettingsBytes = 1024 * 1024;
 
 bool isKeyChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -111,21 +111,22 @@ std::map<std::string, std::string> MemoryUserDefaults::snapshot() const {
   return values_;
 }
 
-FileUserDefaults::FileUserDefaults(std::filesystem::path file) : file_(std::move(file)) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;  // first start: no values yet
+FileUserDefaults::FileUserDefaults(std::filesystem::path file)
+    : file_(std::move(file)), folder_(file_.parent_path()) {
+  if (!folder_.hasEntry(file_.filename().string())) return;  // first start: no values yet
   // Whatever goes wrong from here, the file is kept beside the next save.
   keepCopyBeforeReplacing_ = true;
-  std::ifstream in(file_, std::ios::binary);
-  std::ostringstream content;
-  if (in) content << in.rdbuf();
-  if (!in || in.bad()) {
-    loadProblem_ = "settings file " + file_.string() + " cannot be read; using defaults, the file is kept as " +
-                   file_.filename().string() + ".bad at the next save";
+  int error = 0;
+  const std::optional<std::string> content =
+      folder_.readFile(file_.filename().string(), kMaxSettingsBytes, &error);
+  if (!content) {
+    loadProblem_ = "settings file " + file_.string() + " cannot be read (" + fileErrorText(error) +
+                   "); using defaults, the file is kept as " + file_.filename().string() +
+                   ".bad at the next save";
     return;
   }
   std::vector<std::string> problems;
-  values_ = parse(content.str(), &problems);
+  values_ = parse(*content, &problems);
   if (problems.empty()) {
     keepCopyBeforeReplacing_ = false;
     return;
@@ -196,20 +197,15 @@ std::string FileUserDefaults::serialize(const std::map<std::string, std::string>
 }
 
 bool FileUserDefaults::keepCopyOfDamagedFile() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return !ec;  // gone meanwhile: nothing to keep
-  for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-    std::filesystem::path copy = file_;
-    copy += n == 1 ? ".bad" : ".bad-" + std::to_string(n);
-    std::filesystem::create_hard_link(file_, copy, ec);
-    if (!ec) return true;
-    if (ec != std::errc::file_exists) {
-      // A folder without hard links: a copy of the bytes, never over another file.
-      if (std::filesystem::copy_file(file_, copy, std::filesystem::copy_options::none, ec)) return true;
-      if (ec != std::errc::file_exists) return false;
-    }
-  }
-  return false;
+  const std::string name = file_.filename().string();
+  int error = 0;
+  const std::optional<std::string> content = folder_.readFile(name, kMaxSettingsBytes, &error);
+  if (!content) return error == ENOENT;  // gone meanwhile: nothing to keep
+  std::string why;
+  return folder_
+      .createNewFile([&](int n) { return name + (n == 1 ? ".bad" : ".bad-" + std::to_string(n)); },
+                     kMaxDamagedCopies, *content, &why)
+      .has_value();
 }
 
 bool FileUserDefaults::synchronize() {
@@ -220,28 +216,12 @@ bool FileUserDefaults::synchronize() {
     content = serialize(values_);
   }
   std::lock_guard fileLock(fileMutex_);
-  std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
   // A file that was not read whole is replaced only once a copy of it is kept.
   if (keepCopyBeforeReplacing_) {
     if (!keepCopyOfDamagedFile()) return false;
     keepCopyBeforeReplacing_ = false;
   }
-  auto temp = file_;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << content;
-    out.flush();
-    if (!out) return false;
-  }
-  std::filesystem::rename(temp, file_, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return folder_.replaceFile(file_.filename().string(), content);
 }
 
 std::filesystem::path FileUserDefaults::defaultFile() {

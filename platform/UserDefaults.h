@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Documents.h"
+
 namespace torvex {
 
 // The small key/value store that survives a restart ("user defaults").
@@ -47,7 +49,9 @@ class MemoryUserDefaults : public UserDefaults {
 // only what cannot be read (a line without '=', a bad key or escape, a NUL byte) and keeps the
 // rest; a byte-order mark and CR LF line ends are read as well. A file that was not read whole
 // is kept (as "settings.bad", "settings.bad-2", ...) before the next synchronize() replaces
-// it, whole and atomically; when no copy can be kept, the file is not replaced.
+// it, whole and atomically; when no copy can be kept, the file is not replaced. Only a regular
+// file is read and replaced: a link, a FIFO or a folder in its place is left as it is, and the
+// values are then not saved.
 class FileUserDefaults : public MemoryUserDefaults {
  public:
   explicit FileUserDefaults(std::filesystem::path file);
@@ -55,6 +59,8 @@ class FileUserDefaults : public MemoryUserDefaults {
   bool synchronize() override;
 
   const std::filesystem::path& file() const { return file_; }
+  // The folder that holds the file, through which it is read and written.
+  const DocumentsFolder& folder() const { return folder_; }
   // Empty when the file was read whole (or simply did not exist yet); else what was skipped.
   const std::string& loadProblem() const { return loadProblem_; }
 
@@ -71,6 +77,7 @@ class FileUserDefaults : public MemoryUserDefaults {
   bool keepCopyOfDamagedFile();
 
   std::filesystem::path file_;
+  DocumentsFolder folder_;
   std::string loadProblem_;
   std::mutex fileMutex_;                  // one save at a time
   bool keepCopyBeforeReplacing_ = false;  // under fileMutex_ once constructed

@@ -1,11 +1,5 @@
 // The coding backup files: name, content and check sum, writing without overwriting, the
 // strict check, loading into a session, and listing.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +16,7 @@ namespace torvex {
 namespace {
 
 // A backup holds some dozen lines; anything far larger is no backup of ours.
-constexpr std::uintmax_t kMaxBackupFileBytes = 1024 * 1024;
+constexpr size_t kMaxBackupFileBytes = 1024 * 1024;
 
 void log(const char* operation, const std::string& message) {
   MainDataManager::myLogI(std::string("+[CodingECUV ") + operation + "]", message);
@@ -177,28 +171,9 @@ std::string CodingECUV::readFile(const std::string& fileName) {
 }
 
 std::string CodingECUV::readFile(const MainDataManager& mdm, const std::string& fileName) {
-  const std::filesystem::path path = mdm.documentPath(fileName);
-  if (path.empty()) return {};
   // Only a regular file that lies in the folder itself: no symbolic link to a file elsewhere.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return {};
-  struct stat info {};
-  std::string content;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-      static_cast<std::uintmax_t>(info.st_size) <= kMaxBackupFileBytes) {
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0 || content.size() + static_cast<size_t>(n) > kMaxBackupFileBytes) {
-        content.clear();
-        break;
-      }
-      content.append(buffer, static_cast<size_t>(n));
-    }
-  }
-  ::close(fd);
-  return isValidUtf8(content) ? content : std::string();
+  const std::optional<std::string> content = mdm.platform().documents.readFile(fileName, kMaxBackupFileBytes);
+  return content && isValidUtf8(*content) ? *content : std::string();
 }
 
 CodingBackupCheck CodingECUV::checkCodingBackupFile(const std::string& fileName,

@@ -403,9 +403,10 @@ void CodingECUV::backupDataBeforeCodingAndUpdateProgress(CodingSessionInformatio
     // "Backup done" only once the file is on the disk.
     progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgBackupWritten));
   } else {
-    // No backup, no coding: the session stays invalid.
+    // No backup, no coding: the session stays invalid. The unit was read right; it is the
+    // Documents folder that did not take the file.
     session.isValid = false;
-    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgBackupFailedOwnAdapter));
+    progressBar.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgBackupNotWritten));
   }
   log(op, "CodingECUV.backupCodingData: END");
 }

@@ -61,7 +61,7 @@ std::string MonitoringRun::timeText(std::chrono::system_clock::time_point t) {
 std::string MonitoringRun::screenValueText(float value) { return fixed(value, 2, 4); }
 std::string MonitoringRun::logValueText(float value) { return fixed(value, 6, 0); }
 
-void MonitoringRun::writeHeaderToParameterLog(MainDataManager& mdm, const MonitoringSelection& selection) {
+bool MonitoringRun::writeHeaderToParameterLog(MainDataManager& mdm, const MonitoringSelection& selection) {
   MainDataManager::myLogI(kHeaderLog, " ->");
   const auto& table = mdm.allECUVariantParameters;
   std::string text = timeText(mdm.platform().clock->now()) + kSeparator;
@@ -70,8 +70,9 @@ void MonitoringRun::writeHeaderToParameterLog(MainDataManager& mdm, const Monito
     const bool filled = k >= 0 && static_cast<size_t>(k) < table.size() && table[static_cast<size_t>(k)];
     text += filled ? table[static_cast<size_t>(k)]->name : std::string("noParameterSelected");
     text += i + 1 < selection.size() ? kSeparator : '\n';
-    mdm.logItToParameterLog(text);
+    if (!mdm.logItToParameterLog(text)) return false;
   }
+  return true;
 }
 
 const ECUParameter* MonitoringRun::parameterAt(int slot) const {
@@ -137,7 +138,7 @@ void MonitoringRun::askNextSlot() {
   line_ += logValue;
   if (i == 5) {
     line_ += '\n';
-    if (mdm.engineParameterLogFlag.load()) mdm.logItToParameterLog(line_);
+    if (mdm.engineParameterLogFlag.load() && !mdm.logItToParameterLog(line_)) sink_.engineLogStopped();
     slot_ = 0;
   } else {
     line_ += kSeparator;

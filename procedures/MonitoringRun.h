@@ -25,6 +25,9 @@ class MonitoringSink {
   virtual void showAlertWithText(const std::string& text) = 0;
   // The worker has ended; connectionLost when the link was lost on the way.
   virtual void monitoringEnded(bool connectionLost) = 0;
+  // The engine log could not take a line: logging is switched off (the run goes on), and the
+  // log ends with its last whole line. Said once, as logging stays off until the user starts it.
+  virtual void engineLogStopped() {}
 };
 
 // One monitoring run over the six slots of a selection: the slots are asked one after the
@@ -67,8 +70,9 @@ class MonitoringRun {
 
   // The engine log's header line, handed to the engine log piece by piece: after each slot's
   // name (or "noParameterSelected") and its separator the whole text so far, so that only the
-  // sixth text, which ends the line, reaches the file.
-  static void writeHeaderToParameterLog(MainDataManager& mdm, const MonitoringSelection& selection);
+  // sixth text, which ends the line, reaches the file. Answers false when the file could not
+  // take the line.
+  static bool writeHeaderToParameterLog(MainDataManager& mdm, const MonitoringSelection& selection);
 
   // "dd.MM.yyyy HH:mm:ss" in local time.
   static std::string timeText(std::chrono::system_clock::time_point t);

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "core/MainDataManager.h"
 #include "platform/Mail.h"
@@ -142,17 +141,11 @@ void KategorySummary_Screen::backBtnTapped() {
 }
 
 void KategorySummary_Screen::sendReportBtnTapped() {
-  MainDataManager& mdm = *mainDataManager();
-  WorkableModell* car = mdm.workableModell.get();
+  WorkableModell* car = mainDataManager()->workableModell.get();
   if (!car) return;
-  // The report of an earlier diagnosis must never go out as this one's: it is removed first,
-  // and only a report this tap wrote is attached.
-  const std::filesystem::path report = mdm.documentPath(kFaultReportFileName);
-  std::error_code ec;
-  if (!report.empty()) std::filesystem::remove(report, ec);
-  car->createReportFileWithAllIdentifiedFaults(kReportToFileAndLog);
-  if (report.empty() || !std::filesystem::is_regular_file(report, ec) ||
-      std::filesystem::file_size(report, ec) == 0) {
+  // Only a report this tap wrote whole is mailed: when it could not be written, an earlier
+  // report (left as it was) must not go out as this one's.
+  if (!car->createReportFileWithAllIdentifiedFaults(kReportToFileAndLog)) {
     AlertView::show(this, tr_("Information"), tr_("Der Fehlerbericht konnte nicht geschrieben werden."),
                     {tr_("OK")}, 1);
     return;

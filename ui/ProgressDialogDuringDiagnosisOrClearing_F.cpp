@@ -183,11 +183,12 @@ void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagno
     case kMsgCodingWriteFailed:
     case kMsgCodingWriteDone:
     case kMsgBackupFailedIncompatible:
-    case kMsgBackupReadsDisagree: {
+    case kMsgBackupReadsDisagree:
+    case kMsgBackupNotWritten: {
       const char* key = info.messageID == kMsgBackupFailedOwnAdapter ? "Coding_progressDialogBackupFailed"
+                        : info.messageID == kMsgBackupNotWritten     ? "Coding_progressDialogBackupNotWritten"
                         : info.messageID == kMsgBackupWritten        ? "Backup wurde erfolgreich erstellt"
-                        : info.messageID == kMsgBackupReadsDisagree
-                            ? "Die Kodierdaten wurden bei wiederholtem Lesen nicht gleich gelesen. Es wurde kein Backup erstellt, und das Steuergerät kann so nicht kodiert werden.\nBitte überprüfen Sie die Verbindung und versuchen es erneut."
+                        : info.messageID == kMsgBackupReadsDisagree  ? "Coding_progressDialogBackupReadsDisagree"
                         : info.messageID == kMsgCodingWriteFailed
                             ? "Kodierung(en) konnte nicht geschrieben werden.\nFahrzeugeinstellungen wurden nicht verändert."
                         : info.messageID == kMsgCodingWriteDone

@@ -107,6 +107,13 @@ class SelectParameter_Screen::Sink : public MonitoringSink {
       if (screen) screen->showAlertWithText(QString::fromStdString(text));
     });
   }
+  void engineLogStopped() override {
+    if (!queue_) return;
+    QPointer<SelectParameter_Screen> screen = screen_;
+    queue_->post([screen] {
+      if (screen) screen->engineLogStopped();
+    });
+  }
   void monitoringEnded(bool connectionLost) override {
     if (!queue_) return;
     QPointer<SelectParameter_Screen> screen = screen_;
@@ -328,7 +335,7 @@ void SelectParameter_Screen::saveSelectedParametersWithCurrentMotorIDToSharedPre
     const ECUParameter* p = parameterAt(i);
     defaults.setInteger(key, p ? std::atoi(p->pn.c_str()) : -1);
   }
-  defaults.synchronize();
+  mdm.synchronizeUserDefaults();
 }
 
 void SelectParameter_Screen::updateAllDependingDataOnScreen() {
@@ -454,22 +461,31 @@ void SelectParameter_Screen::askAppendOrNewEngineLog() {
                     {tr_("New")}, kTagEngineLog, answered);
 }
 
-void SelectParameter_Screen::writeHeaderToParameterLog() {
-  MonitoringRun::writeHeaderToParameterLog(*mainDataManager(), selectedParameters_);
+bool SelectParameter_Screen::writeHeaderToParameterLog() {
+  return MonitoringRun::writeHeaderToParameterLog(*mainDataManager(), selectedParameters_);
 }
 
 void SelectParameter_Screen::alertViewClickedButtonAtIndex(int tag, int buttonIndex) {
   if (tag != kTagEngineLog) return;
   MainDataManager& mdm = *mainDataManager();
-  if (buttonIndex == 0) {
-    mdm.deleteEngineParameterLogFile();
-    mdm.prepareEngineLog();
-  } else if (buttonIndex != 1) {
-    return;
+  if (buttonIndex != 0 && buttonIndex != 1) return;
+  // Logging starts only into a log that took its header line; otherwise the button says again
+  // what a tap does, and the user is told (an old log that could not be deleted by its notice).
+  bool started = true;
+  if (buttonIndex == 0 && !mdm.deleteEngineParameterLogFile()) {
+    started = false;
+  } else if ((buttonIndex == 0 && !mdm.prepareEngineLog()) || !writeHeaderToParameterLog()) {
+    started = false;
+    showAlertWithText(tr_("EngineLog_NotStarted"));
   }
-  writeHeaderToParameterLog();
-  mdm.engineParameterLogFlag = true;
+  mdm.engineParameterLogFlag = started;
   setLogButtonTitle();
+}
+
+void SelectParameter_Screen::engineLogStopped() {
+  // The engine log switched itself off: the button follows, and the user is told once.
+  setLogButtonTitle();
+  showAlertWithText(tr_("EngineLog_WriteFailed"));
 }
 
 void SelectParameter_Screen::showAlertWithText(const QString& text) {

@@ -95,7 +95,8 @@ class SelectParameter_Screen : public ActionBar_Base_Screen, public Select_Param
 
   void askAppendOrNewEngineLog();
   bool checkIfFileExists(const std::string& fileName) const;
-  void writeHeaderToParameterLog();
+  // Answers false when the engine log did not take the header line.
+  bool writeHeaderToParameterLog();
   void alertViewClickedButtonAtIndex(int tag, int buttonIndex);
   void showAlertWithText(const QString& text);
 
@@ -132,6 +133,8 @@ class SelectParameter_Screen : public ActionBar_Base_Screen, public Select_Param
   // Starts the run's worker, or tries again shortly while the worker of the run before still
   // finishes its slot.
   void startWorkerWhenPossible(const std::shared_ptr<std::atomic<bool>>& run);
+  // The engine log could not take a line and has been switched off (main thread).
+  void engineLogStopped();
   // The worker of the run has ended (main thread).
   void monitoringWorkerEnded(const std::shared_ptr<std::atomic<bool>>& run, bool connectionLost);
   void setLogButtonTitle();

@@ -142,10 +142,10 @@ void Setting_Screen::showPicker(const std::string& logFileName) {
   mail.subject = (logFileName == "EngineLog_Torvex.txt" ? "iPhone Torvex Engine Log QJ "
                                                          : "iPhone Torvex Log QJ ") + version;
   mail.body = mail.subject;
-  std::filesystem::path file = platform.documents.pathFor(logFileName);
-  std::error_code ec;
-  if (!file.empty() && std::filesystem::exists(file, ec)) {
-    mail.attachmentPath = file;
+  // Whatever lies under the name is attached as it stands (a link not followed): the send
+  // refuses anything but a regular file and says so.
+  if (platform.documents.hasEntry(logFileName)) {
+    mail.attachmentPath = platform.documents.pathFor(logFileName);
     mail.attachmentName = logFileName;
     mail.attachmentMimeType = "text/plain";
   }

@@ -124,6 +124,28 @@ TEST_F(MainDataManagerTest, RestoresAndStoresTheVehicleChoice) {
   }
 }
 
+// Settings that cannot be written are said once, until a save succeeds again.
+TEST_F(MainDataManagerTest, ASettingsSaveThatFailsIsToldOnce) {
+  struct Defaults : MemoryUserDefaults {
+    bool works = false;
+    bool synchronize() override { return MemoryUserDefaults::synchronize() && works; }
+  } defaults;
+  PlatformServices services = platform.services();
+  services.userDefaults = &defaults;
+  MainDataManager mdm(services, test::sharedDatabase(), "10.20.0.10");
+  auto notices = [&] { return platform.notices.shown().size(); };
+  EXPECT_FALSE(mdm.synchronizeUserDefaults());
+  mdm.saveVehicleChoice();
+  ASSERT_EQ(notices(), 1u);
+  EXPECT_EQ(platform.notices.shown()[0].text, "Die Einstellungen konnten nicht gespeichert werden.");
+  defaults.works = true;
+  EXPECT_TRUE(mdm.synchronizeUserDefaults());
+  defaults.works = false;
+  mdm.saveVehicleChoice();
+  EXPECT_EQ(notices(), 2u);
+  EXPECT_EQ(defaults.synchronizeCount(), 4);
+}
+
 TEST_F(MainDataManagerTest, ResetDropsTheChoiceButKeepsTheIndices) {
   platform.userDefaults.setInteger(kKeyKategorieIndex, 1);
   platform.userDefaults.setInteger(kKeyModellIndex, 0);

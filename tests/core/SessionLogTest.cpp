@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "core/Scrambler.h"
@@ -195,19 +197,33 @@ TEST_F(SessionLogTest, ConcurrentEntriesLandWhole) {
   EXPECT_EQ(seen, 2 * kPerThread);
 }
 
+// A folder, a FIFO or a link in the session log's place holds up neither the start nor an
+// entry: the log says once that it cannot be written, the position stays where the file ends,
+// and a link's target is not touched.
 TEST_F(SessionLogTest, AnUnwritableLogSaysSoOnceAndKeepsTheFileDecodable) {
-  auto mdm = make();
-  mdm->deleteSessionLogFile();
-  std::filesystem::create_directory(sessionLog());  // exists, but cannot be written
-  platform.console.clear();
-  mdm->logItToDebugProtocol("one");
-  mdm->logItToDebugProtocol("two");
-  EXPECT_EQ(mdm->ecodeCounter, 0);
-  std::string console = platform.console.text();
-  EXPECT_NE(console.find("Log_TorvexQJ.txt cannot be written"), std::string::npos);
-  EXPECT_EQ(console.find("cannot be written"), console.rfind("cannot be written"));
-  EXPECT_NE(console.find("one\n"), std::string::npos);
-  EXPECT_NE(console.find("two\n"), std::string::npos);
+  std::ofstream(platform.root / "outside.txt") << "not a log\n";
+  const std::pair<const char*, std::function<void()>> places[] = {
+      {"a folder", [&] { std::filesystem::create_directory(sessionLog()); }},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(sessionLog().c_str(), 0644), 0); }},
+      {"a link", [&] { std::filesystem::create_symlink(platform.root / "outside.txt", sessionLog()); }},
+  };
+  for (const auto& [what, place] : places) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove_all(sessionLog());
+    place();
+    auto mdm = make();  // reads where the log ends: nothing to read here
+    EXPECT_EQ(mdm->ecodeCounter, 0);
+    platform.console.clear();
+    mdm->logItToDebugProtocol("one");
+    mdm->logItToDebugProtocol("two");
+    EXPECT_EQ(mdm->ecodeCounter, 0);
+    std::string console = platform.console.text();
+    EXPECT_NE(console.find("Log_TorvexQJ.txt cannot be written"), std::string::npos);
+    EXPECT_EQ(console.find("cannot be written"), console.rfind("cannot be written"));
+    EXPECT_NE(console.find("one\n"), std::string::npos);
+    EXPECT_NE(console.find("two\n"), std::string::npos);
+    EXPECT_EQ(test::readFile(platform.root / "outside.txt"), "not a log\n");
+  }
 }
 
 }  // namespace

@@ -90,6 +90,26 @@ TEST_F(FileUserDefaultsTest, LineEndsAndAByteOrderMarkDoNotMakeAFileBad) {
   EXPECT_EQ(readFile(file()), "# Torvex settings 1\na=1\nb=two\n");
 }
 
+// A save goes through a temporary file of a name nobody can guess: links planted at the names
+// a save once used (settings.tmp, ...) are never written through, and no temporary is left.
+TEST_F(FileUserDefaultsTest, ASaveWritesThroughNoPlantedName) {
+  std::filesystem::create_directories(file().parent_path());
+  writeFile(dir / "victim", "not to be touched\n");
+  for (const char* planted : {".tmp", ".tmp1", ".new"})
+    std::filesystem::create_symlink(dir / "victim", file().string() + planted);
+  FileUserDefaults d(file());
+  d.setInteger("c", 38);
+  ASSERT_TRUE(d.synchronize());
+  EXPECT_EQ(readFile(file()), "# Torvex settings 1\nc=38\n");
+  EXPECT_EQ(readFile(dir / "victim"), "not to be touched\n");
+  size_t entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(file().parent_path())) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 4u);  // the settings and the three planted links
+}
+
 TEST(FileUserDefaultsParse, SkipsOnlyWhatCannotBeRead) {
   using Values = std::map<std::string, std::string>;
   struct Case {

@@ -306,15 +306,9 @@ TEST_F(CodingProceduresTest, ReadOutOfALineThatLostOrGainedBytesBacksUpAndWrites
 }
 
 // "Backup done" comes only once the file is on the disk; a folder that does not take the file
-// ends the read-out as failed, and the session stays invalid.
+// ends the read-out saying that the backup could not be written, and the session stays invalid.
 TEST_F(CodingProceduresTest, ReadOutReportsTheBackupOnlyOnceItsFileIsWritten) {
-  chooseVehicle("E89");
-  ownAdapter();
-  connect();
-  checkFound("E89", "IHKA", 1);
-  FakeCodingUnit unit(fake, kIHKA, 1);
-  const auto ids = variant("E89", "IHKA", 1).getLineNumberArrays();
-  for (size_t i = 0; i < ids[0].size(); ++i) unit.setLine({ids[0][i], ids[1][i], 0x10, 0x20});
+  const auto unit = readyForAReadOutOfTheIHKA();
 
   // Notes which files the folder holds when "backup done" arrives.
   struct WatchingSink : RecordingSink {
@@ -355,7 +349,7 @@ TEST_F(CodingProceduresTest, ReadOutReportsTheBackupOnlyOnceItsFileIsWritten) {
     WatchingSink sink(documents());
     CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink);
     EXPECT_EQ(s.isValid, c.written);
-    EXPECT_EQ(sink.outcomes(), std::vector<int>{c.written ? kMsgBackupWritten : kMsgBackupFailedOwnAdapter});
+    EXPECT_EQ(sink.outcomes(), std::vector<int>{c.written ? kMsgBackupWritten : kMsgBackupNotWritten});
     if (c.documentsIsAFile) continue;
     const std::vector<std::string> names = documentNames();  // no temporary file is left either
     if (c.written) {

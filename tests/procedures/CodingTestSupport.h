@@ -255,6 +255,20 @@ class CodingFixture : public ::testing::Test, public LinkFixture {
         const_cast<CodableECUCodingIndexVariant*>(&variant(model, unit, codingIndex)));
   }
 
+  // An E89 over the own adapter, connected, whose IHKA (0x78) the compatibility check found
+  // codable at coding index 1 and whose every coding line holds 10 20: ready for a read-out.
+  // The unit answers for as long as it lives.
+  std::unique_ptr<FakeCodingUnit> readyForAReadOutOfTheIHKA() {
+    chooseVehicle("E89");
+    ownAdapter();
+    connect();
+    checkFound("E89", "IHKA", 1);
+    auto unit = std::make_unique<FakeCodingUnit>(fake, 0x78, 1);
+    const auto ids = variant("E89", "IHKA", 1).getLineNumberArrays();
+    for (size_t i = 0; i < ids[0].size(); ++i) unit->setLine({ids[0][i], ids[1][i], 0x10, 0x20});
+    return unit;
+  }
+
   const CodingPossibilityForECU& possibility(const CodableECUCodingIndexVariant& v,
                                              const std::string& name) {
     for (const auto* p : v.possibleECUCodings)

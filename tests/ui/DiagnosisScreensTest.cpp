@@ -513,8 +513,9 @@ TEST(DiagnosisScreens, CancelBeforeTheFirstUnit) {
   EXPECT_NE(top<KategorySummary_Screen>(ui), nullptr);
 }
 
-// The dialogs' texts follow the settings; without a Documents folder to write to, no report is
-// mailed and the user is told.
+// The dialogs' texts follow the settings. A report that cannot be written whole (no Documents
+// folder, a read-only folder, one not writable for the user, a full disk) is not mailed, nor is
+// the earlier report in its place, which stays as it was; the user is told.
 TEST(DiagnosisScreens, DialogTextsAndAReportThatCannotBeWritten) {
   test::UiHarness ui({"de"});
   EXPECT_EQ(Diagnosis_Screen::diagnosisDialogText(true, true),
@@ -527,20 +528,47 @@ TEST(DiagnosisScreens, DialogTextsAndAReportThatCannotBeWritten) {
   EXPECT_EQ(KategorySummary_Screen::clearingDialogText(false), "Ausgewählte Fehlercodes werden gelöscht…");
 
   chooseModel(ui);
-  // Documents is a file: nothing can be written into it.
-  const std::filesystem::path documents = ui.platform.services().documents.root();
-  std::filesystem::remove_all(documents);
-  std::ofstream(documents) << "not a folder";
   auto* home = ui.find<Home_Screen>("Home_Screen");
   auto* summary = new KategorySummary_Screen(ui.mdm(), home->link(), nullptr);
   home->presentViewController(summary, false);
-  summary->sendReportBtnTapped();
-  ui.settle();
-  EXPECT_EQ(ui.stack().topScreen(), summary);  // no mail composer
-  AlertView* alert = AlertView::current(ui.delegate->window());
-  ASSERT_NE(alert, nullptr);
-  EXPECT_EQ(alert->message(), "Der Fehlerbericht konnte nicht geschrieben werden.");
-  alert->tapButton(0);
+  const DocumentsFolder& documents = ui.platform.documents;
+  const std::filesystem::path report = documents.pathFor("iPhone_FaultReport_Torvex.txt");
+  const std::string earlier = "iPhone Fault Report - Torvex - 0.9\nSELECTED-MODEL: another car\nFAULTS: 0\n";
+  using Fault = DocumentsFolder::WriteFault;
+  struct Case {
+    const char* what;
+    std::optional<Fault> fault;
+    bool documentsIsAFile;
+  };
+  const Case cases[] = {
+      {"Documents is a file", std::nullopt, true},
+      {"a read-only folder", Fault{EROFS, std::nullopt}, false},
+      {"a folder not writable for the user, the earlier report writable", Fault{EACCES, std::nullopt, true}, false},
+      {"a full disk", Fault{ENOSPC, 100}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(documents.root());
+    if (c.documentsIsAFile) {
+      std::ofstream(documents.root()) << "not a folder";
+    } else {
+      std::filesystem::create_directories(documents.root());
+      std::ofstream(report, std::ios::binary) << earlier;
+    }
+    documents.injectWriteFault(c.fault);
+    summary->sendReportBtnTapped();
+    ui.settle();
+    documents.injectWriteFault(std::nullopt);
+    // No mail composer, and the earlier report neither mailed nor changed.
+    EXPECT_EQ(ui.stack().topScreen(), summary);
+    AlertView* alert = AlertView::current(ui.delegate->window());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), "Der Fehlerbericht konnte nicht geschrieben werden.");
+    alert->tapButton(0);
+    ui.settle();
+    if (!c.documentsIsAFile) EXPECT_EQ(readFile(report), earlier);
+  }
+  std::filesystem::remove_all(documents.root());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <thread>
 
 #include "ui/kit/Alert.h"
 #include "ui/kit/Controls.h"
@@ -242,13 +244,46 @@ TEST(KitTextView, MailAddressesOpenTheComposerAndWebAddressesKeepToOneLine) {
   EXPECT_EQ(ui.stack().topScreen(), screen);
 }
 
-// A sender that hands the mail to a "mail program", or fails.
-struct ProgramSender : MailSender {
-  bool works = true;
-  std::optional<std::string> send(const MailMessage&) override {
-    return works ? std::optional<std::string>("mail program") : std::nullopt;
+// A sender that answers as the test says: at once, or only when the test releases the answer
+// (from a thread of its own, as a mail program's answer comes).
+struct ScriptedSender : MailSender {
+  std::optional<MailDelivery> atOnce;
+  Done held;
+  void send(const MailMessage&, Done done) override {
+    if (atOnce)
+      done(*atOnce);
+    else
+      held = std::move(done);
+  }
+  void release(const MailDelivery& delivery) {
+    std::thread([done = held, delivery] { done(delivery); }).join();
   }
 };
+
+// Opens a composer with the mail over the screen, closed again when it finishes.
+MailComposer* compose(Screen* over, const std::string& attachmentName = {}) {
+  MailMessage mail;
+  mail.to = "hilfe@torvex.example";
+  if (!attachmentName.empty()) {
+    mail.attachmentPath = "/somewhere/" + attachmentName;
+    mail.attachmentName = attachmentName;
+  }
+  auto* composer = new MailComposer(mail);
+  composer->didFinish = [over](MailComposer*, MailComposer::Result) { over->dismissViewController(true); };
+  over->presentViewController(composer, true);
+  return composer;
+}
+
+MailDelivery delivered(MailDelivery::Way way, MailDelivery::Problem problem = MailDelivery::Problem::None,
+                       std::optional<int> mailProgramExitStatus = std::nullopt) {
+  MailDelivery d;
+  d.way = way;
+  d.problem = problem;
+  if (way == MailDelivery::Way::Outbox) d.outboxFile = "/home/u/Documents/Outbox/Mail_1.eml";
+  d.mailProgramFailed = mailProgramExitStatus.has_value();
+  d.mailProgramExitStatus = mailProgramExitStatus.value_or(0);
+  return d;
+}
 
 TEST(KitMailComposer, TellsWhereTheMailWent) {
   test::UiHarness ui;
@@ -265,21 +300,106 @@ TEST(KitMailComposer, TellsWhereTheMailWent) {
   alert->tapButton(0);
   ui.settle();
 
-  ProgramSender program;
-  MailComposer::setSender(&program);
-  MailComposer::composeTo(home, "hilfe@torvex.example")->tapSend();
+  using Way = MailDelivery::Way;
+  using Problem = MailDelivery::Problem;
+  struct Case {
+    const char* what;
+    MailDelivery delivery;
+    const char* title;  // of the alert; nullptr: a notice only
+    const char* text;   // the notice, or the alert's message
+  };
+  const Case cases[] = {
+      {"the mail program took it", delivered(Way::MailProgram), nullptr,
+       "The mail was handed to the mail program."},
+      {"the mail program ended with status 3", delivered(Way::Outbox, Problem::None, 3), "Mail saved",
+       "The mail program did not take the mail, exit status: 3.\nThe mail was saved in the folder "
+       "Documents/Outbox:\n/home/u/Documents/Outbox"},
+      {"the mail program could not be started", delivered(Way::Outbox, Problem::None, -1), "Mail saved",
+       "The mail program could not be started.\nThe mail was saved in the folder Documents/Outbox:\n"
+       "/home/u/Documents/Outbox"},
+      {"the mail program failed and the outbox too", delivered(Way::NotSent, Problem::OutboxNotWritable, 3),
+       "Mail not sent",
+       "The mail program did not take the mail, exit status: 3.\nThe mail could neither be handed to a "
+       "mail program nor be saved."},
+      {"the attachment is missing", delivered(Way::NotSent, Problem::AttachmentMissing), "Mail not sent",
+       "The mail was not sent, as its attachment cannot be sent:\nEngineLog_Torvex.txt: The file is missing."},
+      {"a folder or a FIFO in the attachment's place", delivered(Way::NotSent, Problem::AttachmentNotARegularFile),
+       "Mail not sent",
+       "The mail was not sent, as its attachment cannot be sent:\nEngineLog_Torvex.txt: A folder or "
+       "something else that is no plain file lies in its place."},
+      {"a link in the attachment's place", delivered(Way::NotSent, Problem::AttachmentIsALink), "Mail not sent",
+       "The mail was not sent, as its attachment cannot be sent:\nEngineLog_Torvex.txt: A symbolic link "
+       "lies in its place."},
+  };
+  ScriptedSender sender;
+  MailComposer::setSender(&sender);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sender.atOnce = c.delivery;
+    compose(home, "EngineLog_Torvex.txt")->tapSend();
+    ui.settle();
+    EXPECT_EQ(ui.stack().topScreen(), nullptr);
+    alert = AlertView::current(ui.delegate->window());
+    if (!c.title) {
+      EXPECT_EQ(alert, nullptr);
+      Toast* toast = ui.stack().findChild<Toast*>();
+      ASSERT_NE(toast, nullptr);
+      EXPECT_EQ(toast->text(), c.text);
+      delete toast;
+      continue;
+    }
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), c.title);
+    EXPECT_EQ(alert->message(), c.text);
+    alert->tapButton(0);
+    ui.settle();
+  }
+  MailComposer::setSender(ui.outbox.get());
+}
+
+// A mail program answers when it ends. The composer waits for that, its buttons disabled, and
+// tells the answer; when the program runs on past the wait, the composer says it was started,
+// and its answer is told over the window when it comes.
+TEST(KitMailComposer, WaitsForTheMailProgramAndTellsALateAnswerOverTheWindow) {
+  test::UiHarness ui;
+  auto* home = qobject_cast<Screen*>(ui.delegate->tabBarController()->widget(0));
+  ScriptedSender sender;
+  MailComposer::setSender(&sender);
+  const MailDelivery failed = delivered(MailDelivery::Way::Outbox, MailDelivery::Problem::None, 3);
+
+  MailComposer::setMailProgramWait(24 * 3600 * 1000);
+  MailComposer* composer = compose(home);
+  composer->tapSend();
   ui.settle();
+  EXPECT_EQ(ui.stack().topScreen(), composer);
+  EXPECT_TRUE(composer->isSending());
+  EXPECT_FALSE(composer->findChild<QPushButton*>("mailSend")->isEnabled());
+  EXPECT_FALSE(composer->findChild<QPushButton*>("mailCancel")->isEnabled());
+  EXPECT_TRUE(composer->findChild<QLabel*>("mailSending")->isVisible());
+  composer->tapCancel();  // no cancel while the mail is on its way
+  EXPECT_EQ(ui.stack().topScreen(), composer);
   EXPECT_EQ(AlertView::current(ui.delegate->window()), nullptr);
+  sender.release(failed);
+  ASSERT_TRUE(ui.waitFor([&] { return AlertView::current(ui.delegate->window()) != nullptr; }));
+  EXPECT_EQ(ui.stack().topScreen(), nullptr);
+  AlertView* alert = AlertView::current(ui.delegate->window());
+  EXPECT_TRUE(alert->message().startsWith("The mail program did not take the mail, exit status: 3."));
+  alert->tapButton(0);
+  ui.settle();
+
+  MailComposer::setMailProgramWait(0);
+  compose(home)->tapSend();
+  ASSERT_TRUE(ui.waitFor([&] { return ui.stack().topScreen() == nullptr; }));
   Toast* toast = ui.stack().findChild<Toast*>();
   ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(toast->text(), "The mail was handed to the mail program.");
-
-  program.works = false;
-  MailComposer::composeTo(home, "hilfe@torvex.example")->tapSend();
-  ui.settle();
-  alert = AlertView::current(ui.delegate->window());
-  ASSERT_NE(alert, nullptr);
-  EXPECT_EQ(alert->title(), "Mail not sent");
+  EXPECT_EQ(toast->text(), "The mail program was started. Should it not take the mail, the mail is saved in "
+                           "the folder Documents/Outbox.");
+  EXPECT_EQ(AlertView::current(ui.delegate->window()), nullptr);
+  sender.release(failed);
+  ASSERT_TRUE(ui.waitFor([&] { return AlertView::current(ui.delegate->window()) != nullptr; }));
+  EXPECT_EQ(AlertView::current(ui.delegate->window())->title(), "Mail saved");
+  AlertView::current(ui.delegate->window())->tapButton(0);
+  MailComposer::setMailProgramWait(MailComposer::kMailProgramWaitMs);
   MailComposer::setSender(ui.outbox.get());
 }
 

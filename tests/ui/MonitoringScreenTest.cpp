@@ -360,6 +360,78 @@ TEST_F(MonitoringScreenTest, KLineEngineSlotsValuesAndEngineLog) {
   for (const std::string& p : test::lookProblems(*ui)) ADD_FAILURE() << p;
 }
 
+// An engine log that cannot be written: "New" in a read-only folder says that the old log could
+// not be deleted and starts nothing; a disk that fills while logging stops the logging, sets the
+// button back and says so once, and the log ends with its last whole line.
+TEST_F(MonitoringScreenTest, EngineLogThatCannotBeWritten) {
+  connect(kProtocolKLine);
+  dialog->theParameterBtnTapped();
+  SelectParameter_Screen* screen = monitoringScreen();
+  ASSERT_NE(screen, nullptr);
+  const std::vector<int> rows = usableRows(variant->parameterList);
+  ASSERT_GE(rows.size(), 1u);
+  ECUParameter* one = variant->parameterList[static_cast<size_t>(rows[0])];
+  choose(screen, 1, rows[0]);
+  const auto shown = texts(scriptAnswers({-1, one->indexID, -1, -1, -1, -1}));
+  screen->startStopMonitoringBtn->click();
+  ASSERT_TRUE(ui->waitFor([&] { return showsValues(screen, shown); }));
+  const std::filesystem::path log = mdm().documentPath(kEngineLogFileName);
+  std::ofstream(log, std::ios::binary) << "an old log line\n";
+  auto alerts = [&] { return ui->stack().findChildren<AlertView*>().size(); };
+  const DocumentsFolder& documents = ui->platform.documents;
+
+  documents.injectWriteFault(DocumentsFolder::WriteFault{EROFS, std::nullopt});
+  screen->logStatusBtn->click();
+  ASSERT_NE(alert(), nullptr);
+  alert()->tapButton(0);  // New
+  ui->settle();
+  documents.injectWriteFault(std::nullopt);
+  ASSERT_FALSE(ui->platform.notices.shown().empty());
+  EXPECT_EQ(ui->platform.notices.shown().back().text, "The engine log file could not be deleted.");
+  EXPECT_FALSE(mdm().engineParameterLogFlag.load());
+  EXPECT_EQ(screen->logStatusBtn->title(), "Start logging");
+  EXPECT_EQ(engineLog(), "an old log line\n");
+  EXPECT_EQ(alerts(), 0u);
+
+  screen->logStatusBtn->click();
+  alert()->tapButton(1);  // Append
+  ui->settle();
+  ASSERT_TRUE(mdm().engineParameterLogFlag.load());
+  ASSERT_TRUE(ui->waitFor([&] { return lines(engineLog()).size() >= 4; }));
+  // The disk fills: each write takes a few bytes, then fails.
+  documents.injectWriteFault(DocumentsFolder::WriteFault{ENOSPC, 7});
+  ASSERT_TRUE(ui->waitFor([&] {
+    drain();
+    return alert() != nullptr;
+  }));
+  EXPECT_FALSE(mdm().engineParameterLogFlag.load());
+  EXPECT_EQ(screen->logStatusBtn->title(), "Start logging");
+  EXPECT_EQ(alert()->message(),
+            "The engine log could not be written: the Documents folder is full or cannot be written, or "
+            "something other than a plain file lies in its place. Logging has stopped; the log ends with "
+            "its last complete line.");
+  // Monitoring goes on, and nothing more is said.
+  const size_t asked = fake.received().size();
+  ASSERT_TRUE(ui->waitFor([&] { return fake.received().size() > asked + 4; }));
+  drain();
+  EXPECT_EQ(alerts(), 1u);
+  EXPECT_TRUE(screen->monitoringCanRun());
+  documents.injectWriteFault(std::nullopt);
+  const std::string kept = engineLog();
+  EXPECT_EQ(kept.back(), '\n');
+  // The old line, the header, then whole sample lines: the time and six values each.
+  const std::vector<std::string> keptLines = lines(kept);
+  ASSERT_GE(keptLines.size(), 3u);
+  EXPECT_EQ(keptLines[0], "an old log line");
+  for (size_t i = 2; i < keptLines.size(); ++i)
+    EXPECT_EQ(std::count(keptLines[i].begin(), keptLines[i].end(), '\t'), 6) << keptLines[i];
+  alert()->tapButton(0);
+  screen->startStopMonitoringBtn->click();
+  ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(60)));
+  drain();
+  EXPECT_EQ(engineLog(), kept);
+}
+
 // Choosing a parameter and leaving the screen stop the worker; the selection is kept for the
 // run and in the user defaults, and comes back for the same engine and protocol only.
 TEST_F(MonitoringScreenTest, KLineSelectionKeptAcrossScreensAndRuns) {

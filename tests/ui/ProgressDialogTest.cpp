@@ -83,6 +83,7 @@ TEST_F(ProgressDialogTest, MessageTable) {
       {kMsgBackupFailedOwnAdapter, "The backup of the coding data could not be made. Please check the connection and try again.", true},
       {kMsgBackupFailedIncompatible, "The backup of the coding data could not be made: the connected adapter does not support coding.", true},
       {kMsgBackupReadsDisagree, "Repeated reads of the coding data did not agree. No backup was made, and the control unit cannot be coded this way.\nPlease check the connection and try again.", true},
+      {kMsgBackupNotWritten, "The coding data were read, but their backup could not be written to the Documents folder (full or not writable). Without a backup nothing is coded.", true},
       {kMsgCodingReadOutStarted, "Checking the quality of the communication\nSaving the coding data in a backup", true},
       {kMsgClearingDone, "Clearing the faults has ended\n\nPlease run a new diagnosis to check whether the faults could be cleared.", false},
       {0, nullptr, false},

@@ -104,6 +104,26 @@ TEST(SettingsScreen, MailsTheLogFilesWithoutRedirectingTheSessionLog) {
   EXPECT_NE(mails[0].find("Subject: iPhone Torvex Engine Log QJ 1.0 - 1.0.0 QJ\r\n"), std::string::npos);
   EXPECT_NE(mails[0].find("filename=\"EngineLog_Torvex.txt\""), std::string::npos);
   EXPECT_NE(mails[0].find("Content-Type: text/plain; name="), std::string::npos);
+
+  // The engine log as a link to a file elsewhere: the link is attached as it stands, and the
+  // send refuses it, naming it; nothing is mailed.
+  std::ofstream(ui.platform.root / "elsewhere.txt") << "not for the mail\n";
+  std::filesystem::remove(docs.pathFor("EngineLog_Torvex.txt"));
+  std::filesystem::create_symlink(ui.platform.root / "elsewhere.txt", docs.pathFor("EngineLog_Torvex.txt"));
+  screen->sendEngineLogBtntapped();
+  composer = qobject_cast<MailComposer*>(ui.stack().topScreen());
+  ASSERT_NE(composer, nullptr);
+  EXPECT_EQ(composer->mail().attachmentPath, docs.pathFor("EngineLog_Torvex.txt"));
+  composer->tapSend();
+  ui.settle();
+  EXPECT_EQ(ui.stack().topScreen(), nullptr);
+  AlertView* alert = AlertView::current(ui.delegate->window());
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->title(), "Mail not sent");
+  EXPECT_EQ(alert->message(), "The mail was not sent, as its attachment cannot be sent:\nEngineLog_Torvex.txt: "
+                              "A symbolic link lies in its place.");
+  alert->tapButton(0);
+  EXPECT_EQ(outboxMails(docs.root()).size(), 1u);
 }
 
 TEST(InfoScreen, ShowsVersionSupportAddressAndHelpText) {

@@ -1,26 +1,49 @@
 #include "ui/kit/MailComposer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QLabel>
-#include <QPushButton>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <filesystem>
+#include <mutex>
 
 #include "platform/LocalizedStrings.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/Controls.h"
+#include "ui/kit/ScreenStack.h"
 #include "ui/kit/Toast.h"
 
 namespace torvex {
 
 namespace {
 MailSender* installedSender = nullptr;
+int mailProgramWaitMs = MailComposer::kMailProgramWaitMs;
+constexpr int kNoticeMs = 3000;
+constexpr int kLongNoticeMs = 6000;
 QString L(const char* key) { return QString::fromStdString(localizedString(key)); }
+
+QString mailProgramFailure(const MailDelivery& delivery) {
+  if (delivery.mailProgramExitStatus < 0) return L("Das Mail-Programm konnte nicht gestartet werden.");
+  return L("Das Mail-Programm hat die E-Mail nicht angenommen, Exit-Status:") + " " +
+         QString::number(delivery.mailProgramExitStatus) + ".";
+}
+
+QString attachmentProblem(MailDelivery::Problem problem) {
+  switch (problem) {
+    case MailDelivery::Problem::AttachmentMissing: return L("Die Datei fehlt.");
+    case MailDelivery::Problem::AttachmentNotARegularFile:
+      return L("An ihrer Stelle liegt ein Ordner oder etwas anderes, das keine normale Datei ist.");
+    case MailDelivery::Problem::AttachmentIsALink: return L("An ihrer Stelle liegt ein symbolischer Link.");
+    case MailDelivery::Problem::AttachmentUnreadable: return L("Die Datei kann nicht gelesen werden.");
+    default: return {};
+  }
+}
 }  // namespace
 
 void MailComposer::setSender(MailSender* sender) { installedSender = sender; }
 MailSender* MailComposer::sender() { return installedSender; }
+void MailComposer::setMailProgramWait(int ms) { mailProgramWaitMs = ms; }
 
 MailComposer::MailComposer(MailMessage mail, QWidget* parent)
     : Screen(parent), mail_(std::move(mail)) {
@@ -28,10 +51,10 @@ MailComposer::MailComposer(MailMessage mail, QWidget* parent)
   QVBoxLayout* layout = layOutWithTitleBar(this, L("Neue E-Mail"), &navigationBar,
                                            QMargins(Style::kMargin, Style::kMargin, Style::kMargin, 0));
   layout->setSpacing(Style::kMargin);
-  QPushButton* cancel = navigationBar->addLeftButton(L("Abbrechen"));
-  cancel->setObjectName("mailCancel");
-  QPushButton* send = navigationBar->addRightButton(L("Senden"));
-  send->setObjectName("mailSend");
+  cancel_ = navigationBar->addLeftButton(L("Abbrechen"));
+  cancel_->setObjectName("mailCancel");
+  send_ = navigationBar->addRightButton(L("Senden"));
+  send_->setObjectName("mailSend");
 
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(10);
@@ -58,12 +81,19 @@ MailComposer::MailComposer(MailMessage mail, QWidget* parent)
   fields->setColumnStretch(1, 1);
   layout->addLayout(fields);
 
+  sendingLabel_ = new QLabel(L("Die E-Mail wird an das Mail-Programm \u00FCbergeben\u2026"), this);
+  sendingLabel_->setObjectName("mailSending");
+  sendingLabel_->setWordWrap(true);
+  Style::setTextRole(sendingLabel_, Style::TextRole::Secondary);
+  sendingLabel_->hide();
+  layout->addWidget(sendingLabel_);
+
   body_ = new QPlainTextEdit(QString::fromStdString(mail_.body), this);
   body_->setObjectName("mailBody");
   layout->addWidget(body_, 1);
 
-  connect(send, &QPushButton::clicked, this, [this] { tapSend(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { tapCancel(); });
+  connect(send_, &QPushButton::clicked, this, [this] { tapSend(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { tapCancel(); });
 }
 
 MailComposer* MailComposer::composeTo(QWidget* from, const QString& address) {
@@ -79,41 +109,119 @@ MailComposer* MailComposer::composeTo(QWidget* from, const QString& address) {
 }
 
 void MailComposer::tapSend() {
-  if (finished_) return;
-  finished_ = true;
+  if (finished_ || sending_) return;
+  sending_ = true;
   mail_.to = to_->text().toStdString();
   mail_.subject = subject_->text().toStdString();
   mail_.body = body_->toPlainText().toStdString();
-  std::optional<std::string> where = installedSender ? installedSender->send(mail_) : std::nullopt;
-  if (where) sentTo_ = *where;
-  reportWhereTheMailWent(where.has_value());
-  if (didFinish) didFinish(this, where ? Result::Sent : Result::Failed);
+  if (!installedSender) {
+    deliveryArrived(MailDelivery{});
+    return;
+  }
+  // The sender answers at once (on this thread or, while send runs, on another), or later from
+  // another thread: a late answer is handed to the main thread, to this composer while it
+  // still waits, else to the window.
+  struct Answer {
+    std::mutex mutex;
+    bool sendReturned = false;
+    std::optional<MailDelivery> atOnce;
+  };
+  auto answer = std::make_shared<Answer>();
+  QPointer<MailComposer> self(this);
+  QPointer<ScreenStack> stack(ScreenStack::of(this));
+  installedSender->send(mail_, [answer, self, stack, mail = mail_](const MailDelivery& delivery) {
+    {
+      std::lock_guard lock(answer->mutex);
+      if (!answer->sendReturned) {
+        answer->atOnce = delivery;
+        return;
+      }
+    }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, stack, mail, delivery] {
+          if (self && self->isSending())
+            self->deliveryArrived(delivery);
+          else if (stack)
+            tellWhereTheMailWent(stack, mail, delivery);
+        },
+        Qt::QueuedConnection);
+  });
+  std::optional<MailDelivery> atOnce;
+  {
+    std::lock_guard lock(answer->mutex);
+    answer->sendReturned = true;
+    atOnce = answer->atOnce;
+  }
+  if (atOnce) {
+    deliveryArrived(*atOnce);
+    return;
+  }
+  send_->setEnabled(false);
+  cancel_->setEnabled(false);
+  sendingLabel_->show();
+  QTimer::singleShot(mailProgramWaitMs, this, [this] {
+    if (isSending()) stopWaiting();
+  });
 }
 
-void MailComposer::reportWhereTheMailWent(bool sent) {
-  if (!sent) {
-    AlertView::show(this, L("E-Mail nicht gesendet"),
-                    L("Die E-Mail konnte weder an ein Mail-Programm übergeben noch gespeichert werden."),
-                    {L("OK")}, 0);
-    return;
+void MailComposer::deliveryArrived(const MailDelivery& delivery) {
+  if (delivery.way == MailDelivery::Way::Outbox) sentTo_ = delivery.outboxFile.string();
+  if (delivery.way == MailDelivery::Way::MailProgram) sentTo_ = "mail program";
+  tellWhereTheMailWent(this, mail_, delivery);
+  finish(delivery.way == MailDelivery::Way::NotSent ? Result::Failed : Result::Sent);
+}
+
+void MailComposer::stopWaiting() {
+  Toast::show(this,
+              L("Das Mail-Programm wurde gestartet. Nimmt es die E-Mail nicht an, wird sie im Ordner "
+                "Documents/Outbox gespeichert."),
+              kLongNoticeMs);
+  finish(Result::Sent);
+}
+
+void MailComposer::finish(Result result) {
+  if (finished_) return;
+  finished_ = true;
+  if (didFinish) didFinish(this, result);
+}
+
+void MailComposer::tellWhereTheMailWent(QWidget* anywhere, const MailMessage& mail,
+                                        const MailDelivery& delivery) {
+  switch (delivery.way) {
+    case MailDelivery::Way::MailProgram:
+      Toast::show(anywhere, L("Die E-Mail wurde an das Mail-Programm übergeben."), kNoticeMs);
+      return;
+    case MailDelivery::Way::Outbox: {
+      const QString folder = QFileInfo(QString::fromStdString(delivery.outboxFile.string())).absolutePath();
+      const QString why =
+          delivery.mailProgramFailed
+              ? mailProgramFailure(delivery) + "\n" + L("Die E-Mail liegt im Ordner Documents/Outbox:")
+              : L("Es wurde kein Mail-Programm gefunden. Die E-Mail liegt im Ordner Documents/Outbox:");
+      AlertView::show(anywhere, L("E-Mail gespeichert"), why + "\n" + folder, {L("OK")}, 0);
+      return;
+    }
+    case MailDelivery::Way::NotSent: {
+      const QString problem = attachmentProblem(delivery.problem);
+      QString message;
+      if (!problem.isEmpty()) {
+        const std::string name =
+            !mail.attachmentName.empty() ? mail.attachmentName : mail.attachmentPath.filename().string();
+        message = L("Die E-Mail wurde nicht gesendet, weil ihr Anhang nicht gesendet werden kann:") + "\n" +
+                  QString::fromStdString(name) + ": " + problem;
+      } else {
+        message = (delivery.mailProgramFailed ? mailProgramFailure(delivery) + "\n" : QString()) +
+                  L("Die E-Mail konnte weder an ein Mail-Programm übergeben noch gespeichert werden.");
+      }
+      AlertView::show(anywhere, L("E-Mail nicht gesendet"), message, {L("OK")}, 0);
+      return;
+    }
   }
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(sentTo_, ec)) {
-    // No mail program: the sender saved the mail as a file in the outbox.
-    const QString folder = QFileInfo(QString::fromStdString(sentTo_)).absolutePath();
-    AlertView::show(this, L("E-Mail gespeichert"),
-                    L("Es wurde kein Mail-Programm gefunden. Die E-Mail liegt im Ordner Documents/Outbox:") +
-                        "\n" + folder,
-                    {L("OK")}, 0);
-    return;
-  }
-  Toast::show(this, L("Die E-Mail wurde an das Mail-Programm übergeben."), 3000);
 }
 
 void MailComposer::tapCancel() {
-  if (finished_) return;
-  finished_ = true;
-  if (didFinish) didFinish(this, Result::Cancelled);
+  if (finished_ || sending_) return;
+  finish(Result::Cancelled);
 }
 
 }  // namespace torvex
