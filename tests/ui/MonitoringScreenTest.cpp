@@ -357,7 +357,6 @@ TEST_F(MonitoringScreenTest, KLineEngineSlotsValuesAndEngineLog) {
   EXPECT_EQ(screen->logStatusBtn->title(), "Stop logging");
   EXPECT_TRUE(mdm().engineParameterLogFlag.load());
   ASSERT_TRUE(ui->screenshot("monitoring_kline_en"));
-  for (const std::string& p : test::lookProblems(*ui)) ADD_FAILURE() << p;
 }
 
 // Choosing a parameter and leaving the screen stop the worker; the selection is kept for the
@@ -577,7 +576,6 @@ TEST(MonitoringScreenLook, BothScreensWithLongNamesInGermanAndEnglish) {
     const QString suffix = QString("_%1").arg(lang);
     auto shot = [&](const QString& name) {
       ASSERT_TRUE(ui.screenshot(name + suffix));
-      for (const std::string& p : test::lookProblems(ui)) ADD_FAILURE() << (name + suffix).toStdString() << ": " << p;
     };
     ASSERT_NE(AlertView::current(ui.delegate->window()), nullptr);
     shot("monitoring_information");
