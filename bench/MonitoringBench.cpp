@@ -27,7 +27,7 @@ class DroppingSink : public MonitoringSink {
 // in the six slots: over K-line six single-request telegrams (each its own address), over CAN
 // six identifiers of one dynamic record. The engine log is on.
 struct Monitored : test::QuietConnection {
-  explicit Monitored(int protocol) {
+  explicit Monitored(int protocol, const LinkTiming& timing = test::fastTiming()) : QuietConnection(timing) {
     FahrzeugModell* model = mdm->allFahrzeugKategorien.at(0)->fahrzeugModelle.at(0);
     mdm->workableModell = std::make_unique<WorkableModell>(*model, *mdm);
     mdm->workableModell->communicationProtocolToUse = protocol;
@@ -79,10 +79,9 @@ void counters(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// One pass of the monitoring worker over six filled slots: requests, decoding, value texts
-// and the engine-log line. Argument: the protocol (7 K-line, 38 CAN).
-void BM_MonitoringPassOfSixParameters(benchmark::State& state) {
-  Monitored m(static_cast<int>(state.range(0)));
+// Passes of the monitoring worker over six filled slots: requests, decoding, value texts and
+// the engine-log line.
+void runPasses(benchmark::State& state, Monitored& m) {
   if (std::count(m.selection.begin(), m.selection.end(), -1) > 0) {
     state.SkipWithError("fewer than six parameters of the kind in the table");
     return;
@@ -94,11 +93,25 @@ void BM_MonitoringPassOfSixParameters(benchmark::State& state) {
     for (int slot = 0; slot < 6; ++slot) run.askNextSlot();
   counters(state);
 }
+
+// One pass with the link's shortened pauses. Argument: the protocol (7 K-line, 38 CAN).
+void BM_MonitoringPassOfSixParameters(benchmark::State& state) {
+  Monitored m(static_cast<int>(state.range(0)));
+  runPasses(state, m);
+}
 BENCHMARK(BM_MonitoringPassOfSixParameters)
     ->Arg(kProtocolKLine)
     ->Arg(kProtocolCAN)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// One pass over CAN with the link's own pauses, as the product has them: what a user waits for
+// each new row of values of an engine read through the dynamic record.
+void BM_MonitoringPassOverCANWithTheLinksOwnPauses(benchmark::State& state) {
+  Monitored m(kProtocolCAN, LinkTiming{});
+  runPasses(state, m);
+}
+BENCHMARK(BM_MonitoringPassOverCANWithTheLinksOwnPauses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The same pass's telegrams sent straight through the link: what the adapter's answers cost
 // alone. The pass above should take no longer than this and its own small work.

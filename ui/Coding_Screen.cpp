@@ -23,6 +23,7 @@ constexpr int kUnitButtonWidth = 80;
 constexpr int kUnitButtonHeight = 40;
 constexpr int kUnitRowSpacing = 5;
 
+const char* const kKLineAlertTitle = "Kodieren per WIFI Adapter";
 const char* const kKLineAlert =
     "Für Modelle nach 03/2007 wird die Kodierung mit neuen App-Updates möglich sein. Für Modelle vor "
     "03/2007 haben Tests jedoch gezeigt, dass die Kommunikations-qualität der WIFI Adapter zum "
@@ -106,15 +107,19 @@ Coding_Screen::Coding_Screen(MainDataManager& mainDataManager, std::shared_ptr<I
   descriptionTV->setFitsContent(true);
   theCodingValuesTableView = new SectionedList(view_codingsForECU);
   theCodingValuesTableView->setObjectName("theCodingValuesTableView");
-  doCodingBtn_CodingsForECU = button(view_codingsForECU, "jetzt kodieren", "doCodingBtn_CodingsForECU");
-  // Its place stays while it is hidden: the list does not jump, and a notice of more lines than
-  // the free band at the bottom has room there.
-  QSizePolicy keepPlace = doCodingBtn_CodingsForECU->sizePolicy();
-  keepPlace.setRetainSizeWhenHidden(true);
-  doCodingBtn_CodingsForECU->setSizePolicy(keepPlace);
-  v3->addWidget(descriptionTV);
-  v3->addWidget(theCodingValuesTableView, 1);
-  v3->addWidget(doCodingBtn_CodingsForECU);
+  // The button row spans the screen; it keeps its place while the write button is hidden: the
+  // list does not jump, and a notice of more lines than the free band at the bottom has room
+  // there.
+  auto* writeRow = new ButtonRow(view_codingsForECU);
+  doCodingBtn_CodingsForECU = writeRow->addButton(button(view_codingsForECU, "jetzt kodieren", "doCodingBtn_CodingsForECU"));
+  auto* values = new QVBoxLayout;
+  values->setContentsMargins(Style::kMargin, 0, Style::kMargin, 0);
+  values->setSpacing(v3->spacing());
+  values->addWidget(descriptionTV);
+  values->addWidget(theCodingValuesTableView, 1);
+  v3->setContentsMargins(0, v3->contentsMargins().top(), 0, 0);
+  v3->addLayout(values, 1);
+  v3->addWidget(writeRow);
   dataSourceCodingValues = std::make_unique<CodingValues_DataSource>(mainDataManager);
 
   connect(backBtn, &QPushButton::clicked, this, [this] {
@@ -263,13 +268,7 @@ void Coding_Screen::show_view3_codingsForECU() {
 QWidget* Coding_Screen::headerViewForSection(int section) const {
   const CodingPossibilityForECU* p = dataSourceCodingValues->possibilityForSection(section);
   if (!p) return nullptr;
-  // The parameter's name, on as many lines as it needs.
-  auto* header = new SectionHeader(QString::fromStdString(p->name));
-  header->setWordWrap(true);
-  header->setMinimumHeight(SectionHeader::kHeight);
-  header->setMaximumHeight(QWIDGETSIZE_MAX);
-  header->setContentsMargins(10, 4, 10, 4);
-  return header;
+  return new SectionHeader(QString::fromStdString(p->name));
 }
 
 // ------------------------------------------------------------------------ operations
@@ -303,7 +302,7 @@ void Coding_Screen::checkCodingCompatibilityBtn_tapped() {
   MainDataManager& mdm = *mainDataManager();
   WorkableModell* car = mdm.workableModell.get();
   if (car && car->getCommunicationProtocolIDToUse() == kProtocolKLine)
-    AlertView::show(this, tr_(kKLineAlert), QString(), {tr_("OK")}, 1);
+    AlertView::show(this, tr_(kKLineAlertTitle), tr_(kKLineAlert), {tr_("OK")}, 1);
   if (!currentSession->currentModell || currentSession->currentModell->name == "default") {
     allFoundECUs.clear();
     allCompatibleECUs.clear();

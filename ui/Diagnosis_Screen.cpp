@@ -56,7 +56,7 @@ Diagnosis_Screen::Diagnosis_Screen(MainDataManager& mainDataManager, std::shared
       delegate_(delegate) {
   setObjectName("Diagnosis_Screen");
   ListScreenParts parts =
-      layOutListScreen(this, tr_("Diagnose"), {{"backBtn", 2}, {"all_noneBtn", 2}, {"continueBtn", 3}, {"zeigeFehlerBtn", 3}});
+      layOutListScreen(this, tr_("Diagnose"), {"backBtn", "all_noneBtn", "continueBtn", "zeigeFehlerBtn"});
   navigationBar = parts.navigationBar;
   rightSide_SelectForDiagnosis_ECU_F = parts.list;
   numberOfSelectedLbl = parts.label;

@@ -1,6 +1,5 @@
 #include "ui/DialogSelectBackupForRestoreVC.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -22,7 +21,7 @@ constexpr int kConfirmDeleteTag = 1;
 
 // A file name as shown: it may break onto a second line after each underscore.
 QString breakableFileName(const std::string& name) {
-  return QString::fromStdString(name).replace('_', QStringLiteral("_\u200B"));
+  return Style::breakable(QString::fromStdString(name), "_");
 }
 }  // namespace
 
@@ -45,23 +44,13 @@ DialogSelectBackupForRestoreVC::DialogSelectBackupForRestoreVC(MainDataManager& 
   explanationTV->setFitsContent(true);
   theTableView = new SectionedList(this);
   theTableView->setObjectName("theTableView");
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(12);
-  deleteBtn = new QPushButton(tr_("löschen"), this);
+  ButtonRow* buttons = ButtonRow::atFootOf(this);
+  deleteBtn = buttons->addButton(new QPushButton(tr_("löschen")));
   deleteBtn->setObjectName("deleteBtn");
-  loadBtn = new QPushButton(tr_("laden"), this);
+  loadBtn = buttons->addButton(new QPushButton(tr_("laden")));
   loadBtn->setObjectName("loadBtn");
-  // Each keeps its place while the other is hidden.
-  for (QPushButton* b : {deleteBtn, loadBtn}) {
-    QSizePolicy keep = b->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    keep.setHorizontalPolicy(QSizePolicy::Expanding);
-    b->setSizePolicy(keep);
-    buttons->addWidget(b);
-  }
   layout->addWidget(explanationTV);
   layout->addWidget(theTableView, 1);
-  layout->addLayout(buttons);
 
   SectionedList::DataSource ds;
   ds.numberOfRows = [this](int) { return static_cast<int>(allBackupFileNameLineEntriesForTV.size()); };

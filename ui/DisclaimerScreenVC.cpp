@@ -1,5 +1,6 @@
 #include "ui/DisclaimerScreenVC.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "core/MainDataManager.h"
@@ -41,19 +42,20 @@ DisclaimerScreenVC::DisclaimerScreenVC(MainDataManager& mainDataManager, std::sh
     : ActionBar_Base_Screen(mainDataManager, std::move(link), parent), delegate_(delegate) {
   setObjectName("DisclaimerScreenVC");
   QVBoxLayout* layout = layOutWithTitleBar(this, tr_("ACHTUNG"), &headerLbl, QMargins());
-  // The warning scrolls; the check box and the button follow it, so they are reached by reading
-  // to its end.
+  layout->setSpacing(8);
+  // The warning scrolls; the check box and the button stand beneath it, always in view.
   scrollView = new ScrollingTextView(this);
   scrollView->setObjectName("scrollView");
   scrollView->setText(disclaimerText(currentSession.currentECUName));
   scrollView->label()->setObjectName("disclaimerLbl");
-  backBtn = new CheckBox(tr_("Ich habe den Warnhinweis gelesen"));
+  layout->addWidget(scrollView, 1);
+  backBtn = new CheckBox(tr_("Ich habe den Warnhinweis gelesen"), this);
   backBtn->setObjectName("backBtn");
-  agreeBtn = new WrapButton;
-  agreeBtn->setObjectName("agreeBtn");
-  scrollView->addBelowText(backBtn);
-  scrollView->addBelowText(agreeBtn);
-  layout->addWidget(scrollView);
+  auto* boxLine = new QHBoxLayout;
+  boxLine->setContentsMargins(Style::kMargin, 0, Style::kMargin, 0);
+  boxLine->addWidget(backBtn);
+  layout->addLayout(boxLine);
+  agreeBtn = ButtonRow::atFootOf(this)->addWrapButton("agreeBtn");
   connect(backBtn, &QAbstractButton::clicked, this, [this] { checkmarkBtn_tapped(); });
   connect(agreeBtn, &QPushButton::clicked, this, [this] { agreeBtn_tapped(); });
   refreshScreen();

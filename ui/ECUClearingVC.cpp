@@ -171,7 +171,7 @@ ECUClearingVC::ECUClearingVC(MainDataManager& mainDataManager, std::shared_ptr<I
       delegate_(delegate) {
   setObjectName("ECUClearingVC");
   ListScreenParts parts = layOutListScreen(
-      this, kategorie ? QString::fromStdString(kategorie->getName()) : QString(), {{"doneBtn"}, {"all_noneBtn"}});
+      this, kategorie ? QString::fromStdString(kategorie->getName()) : QString(), {"doneBtn", "all_noneBtn"});
   navigationBar = parts.navigationBar;
   theTable = parts.list;
   numberOfSelectedLbl = parts.label;

@@ -1,7 +1,5 @@
 #include "ui/FaultScreenParts.h"
 
-#include <QHBoxLayout>
-
 #include "core/MainDataManager.h"
 #include "procedures/LongOperation.h"
 #include "ui/ActionBar_Base_Screen.h"
@@ -12,10 +10,6 @@
 namespace torvex {
 
 namespace {
-constexpr int kButtonHeight = 44;
-constexpr int kButtonRowSide = 4;
-constexpr int kButtonSpacing = 4;
-
 void tellBusy(QWidget* screen) {
   AlertView::show(screen, tr_("Information"),
                   tr_("Es läuft noch ein anderer Vorgang. Bitte warten Sie, bis er beendet ist."),
@@ -23,8 +17,7 @@ void tellBusy(QWidget* screen) {
 }
 }  // namespace
 
-ListScreenParts layOutListScreen(QWidget* screen, const QString& title,
-                                 const std::vector<ListScreenButton>& buttons) {
+ListScreenParts layOutListScreen(QWidget* screen, const QString& title, const std::vector<const char*>& buttons) {
   ListScreenParts parts;
   QVBoxLayout* layout = layOutWithTitleBar(screen, title, &parts.navigationBar, QMargins());
   layout->setSpacing(6);
@@ -38,21 +31,8 @@ ListScreenParts layOutListScreen(QWidget* screen, const QString& title,
   parts.label->setContentsMargins(Style::kMargin, 0, Style::kMargin, 0);
   layout->addWidget(parts.label);
 
-  auto* row = new QHBoxLayout;
-  row->setContentsMargins(kButtonRowSide, 0, kButtonRowSide, 0);
-  row->setSpacing(kButtonSpacing);
-  for (const ListScreenButton& b : buttons) {
-    auto* button = new WrapButton(QString(), screen);
-    button->setObjectName(b.name);
-    button->setFixedHeight(kButtonHeight);
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    QSizePolicy keepPlace = button->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    button->setSizePolicy(keepPlace);
-    row->addWidget(button, b.share);
-    parts.buttons.push_back(button);
-  }
-  layout->addLayout(row);
+  ButtonRow* row = ButtonRow::atFootOf(screen);
+  for (const char* name : buttons) parts.buttons.push_back(row->addWrapButton(name));
   return parts;
 }
 

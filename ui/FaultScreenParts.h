@@ -20,21 +20,16 @@ class ProgressDialogDelegate;
 class Screen;
 
 // What the diagnosis, fault summary and fault list screens are made of: a title bar, the list
-// filling the room, one line of counts under it and a row of equal buttons, above the band
-// kept free for notices. Buttons keep their places when one of them is hidden.
+// filling the room, one line of counts under it and the kit's button row, above the band kept
+// free for notices.
 struct ListScreenParts {
   NavigationBar* navigationBar = nullptr;
   SectionedList* list = nullptr;
   QLabel* label = nullptr;
   std::vector<WrapButton*> buttons;
 };
-// The buttons are given by name with their share of the row's width.
-struct ListScreenButton {
-  const char* name;
-  int share = 1;
-};
-ListScreenParts layOutListScreen(QWidget* screen, const QString& title,
-                                 const std::vector<ListScreenButton>& buttons);
+// The buttons are given by name, in the row's order.
+ListScreenParts layOutListScreen(QWidget* screen, const QString& title, const std::vector<const char*>& buttons);
 
 // The header of a list section: "<n>. <name>", numbered from 1.
 QWidget* numberedSectionHeader(int section, const std::string& name);

@@ -77,7 +77,7 @@ KategorySummary_Screen::KategorySummary_Screen(MainDataManager& mainDataManager,
       delegate_(delegate) {
   setObjectName("KategorySummary_Screen");
   ListScreenParts parts = layOutListScreen(this, tr_("Fehlerübersicht"),
-                                           {{"backBtn", 2}, {"all_noneBtn", 2}, {"sendReportBtn", 3}, {"clearBtn", 3}});
+                                           {"backBtn", "all_noneBtn", "sendReportBtn", "clearBtn"});
   navigationBar = parts.navigationBar;
   rightSide_ShowKategorySummary_F = parts.list;
   numberOfSelectedLbl = parts.label;

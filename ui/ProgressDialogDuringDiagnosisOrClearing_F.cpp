@@ -5,6 +5,7 @@
 
 #include "core/MainDataManager.h"
 #include "ui/ActionBar_Base_Screen.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/Style.h"
 
 namespace torvex {
@@ -78,8 +79,9 @@ ProgressDialogDuringDiagnosisOrClearing_F::ProgressDialogDuringDiagnosisOrCleari
   layout->addWidget(progressPB);
   layout->addWidget(diagnoseDoneTV);
   layout->addStretch(1);
-  layout->addWidget(okBtn);
-  layout->addWidget(cancelBtn);
+  ButtonRow* buttons = ButtonRow::atFootOf(this);
+  buttons->addButton(okBtn);
+  buttons->addButton(cancelBtn);
   connect(okBtn, &QPushButton::clicked, this, [this] { theOKBtnTapped(); });
   connect(cancelBtn, &QPushButton::clicked, this, [this] { theCancelBtnTapped(); });
 

@@ -20,7 +20,6 @@ namespace torvex {
 namespace {
 
 const char* const kLogName = "-[SelectParameter_Screen parameterHasBeenDroppedInField:fieldID:]";
-constexpr int kButtonHeight = 44;
 constexpr int kTagInformation = 2;
 constexpr int kTagEngineLog = 3;
 // How often a start looks again whether the worker of the run before has ended.
@@ -157,25 +156,10 @@ SelectParameter_Screen::SelectParameter_Screen(MainDataManager& mainDataManager,
   }
   layout->addLayout(fieldsLayout_, 1);
 
-  auto* bottom = new QHBoxLayout;
-  bottom->setContentsMargins(0, 0, 0, 0);
-  bottom->setSpacing(10);
-  backBtn = new WrapButton(QString(), this);
-  backBtn->setObjectName("backBtn");
-  startStopMonitoringBtn = new WrapButton(QString(), this);
-  startStopMonitoringBtn->setObjectName("startStopMonitoringBtn");
-  logStatusBtn = new WrapButton(QString(), this);
-  logStatusBtn->setObjectName("logStatusBtn");
-  // Three buttons of one width, whatever their titles; the log button keeps its place while
-  // it is hidden.
-  for (WrapButton* b : {backBtn, startStopMonitoringBtn, logStatusBtn}) {
-    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    policy.setRetainSizeWhenHidden(true);
-    b->setSizePolicy(policy);
-    b->setFixedHeight(kButtonHeight);
-    bottom->addWidget(b, 1);
-  }
-  layout->addLayout(bottom);
+  ButtonRow* bottom = ButtonRow::atFootOf(this);
+  backBtn = bottom->addWrapButton("backBtn");
+  startStopMonitoringBtn = bottom->addWrapButton("startStopMonitoringBtn");
+  logStatusBtn = bottom->addWrapButton("logStatusBtn");
   connect(backBtn, &QPushButton::clicked, this, [this] { backBtn_tapped(); });
   connect(startStopMonitoringBtn, &QPushButton::clicked, this, [this] { startStopMonitoringBtn_tapped(); });
   connect(logStatusBtn, &QPushButton::clicked, this, [this] { logStatusBtn_tapped(); });

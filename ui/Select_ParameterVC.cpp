@@ -1,7 +1,6 @@
 #include "ui/Select_ParameterVC.h"
 
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QResizeEvent>
 #include <climits>
 
@@ -16,7 +15,6 @@ constexpr int kMinimumRowHeight = 44;
 // The row text's room: the row's side margins, and its padding above and below.
 constexpr int kRowTextInset = Style::kMargin + 12;
 constexpr int kRowTextPadding = 10;
-constexpr int kButtonHeight = 44;
 
 }  // namespace
 
@@ -33,18 +31,9 @@ Select_ParameterVC::Select_ParameterVC(MainDataManager& mainDataManager, std::sh
   theTable->setObjectName("theTable");
   layout->addWidget(theTable, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->setContentsMargins(Style::kMargin, 8, Style::kMargin, 0);
-  buttons->setSpacing(12);
-  backBtn = new WrapButton(QString(), this);
-  backBtn->setObjectName("backBtn");
-  keinParameterBtn = new WrapButton(QString(), this);
-  keinParameterBtn->setObjectName("keinParameterBtn");
-  for (WrapButton* b : {backBtn, keinParameterBtn}) {
-    b->setFixedHeight(kButtonHeight);
-    buttons->addWidget(b, 1);
-  }
-  layout->addLayout(buttons);
+  ButtonRow* buttons = ButtonRow::atFootOf(this);
+  backBtn = buttons->addWrapButton("backBtn");
+  keinParameterBtn = buttons->addWrapButton("keinParameterBtn");
   connect(backBtn, &QPushButton::clicked, this, [this] { backBtnTapped(); });
   connect(keinParameterBtn, &QPushButton::clicked, this, [this] { keinParameterBtnTapped(); });
 

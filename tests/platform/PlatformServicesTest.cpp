@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <string_view>
 
 #include "platform/Documents.h"
 #include "platform/Language.h"
@@ -120,6 +122,22 @@ TEST(LocalizedStrings, EmbeddedTablesParseAndShareTheirKeys) {
   EXPECT_EQ(en.text("Settings"), "Settings");
   for (const auto& [key, value] : de.entries()) EXPECT_TRUE(en.has(key)) << key;
   for (const auto& [key, value] : en.entries()) EXPECT_TRUE(de.has(key)) << key;
+}
+
+// A key defined twice would take the text of whichever file comes last.
+TEST(LocalizedStrings, EmbeddedTablesDefineEveryKeyOnce) {
+  for (const char* lang : {"de", "en"}) {
+    std::map<std::string, int> definitions;
+    const std::string_view table = embeddedStringsTable(lang);
+    for (size_t at = 0; at < table.size();) {
+      const size_t end = std::min(table.find('\n', at), table.size());
+      auto line = LocalizedStrings::parse(table.substr(at, end - at), nullptr);
+      ASSERT_TRUE(line);
+      for (const auto& [key, value] : line->entries()) ++definitions[key];
+      at = end + 1;
+    }
+    for (const auto& [key, count] : definitions) EXPECT_EQ(count, 1) << lang << ": " << key;
+  }
 }
 
 TEST(NmcliWifiInfo, ReadsTheActiveNetwork) {

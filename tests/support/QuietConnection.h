@@ -19,13 +19,14 @@ class SilentConsole : public Console {
 
 // A central object over the shared database, with no session log and a silent console, whose
 // link has passed its connection check against a fake adapter on this machine: what a benchmark
-// measures against, with nothing but the requests in the way.
+// measures against, with nothing but the requests in the way. The link's pauses are the tests'
+// shortened ones unless a timing is given.
 struct QuietConnection {
-  QuietConnection() : services(platform.services()) {
+  explicit QuietConnection(const LinkTiming& timing = fastTiming()) : services(platform.services()) {
     services.console = &console;
     mdm = std::make_unique<MainDataManager>(services, sharedDatabase(), "127.0.0.1");
     mdm->sessionLogFlag = false;
-    link = makeTestLink(*mdm, fake.endpoint(), fastTiming());
+    link = makeTestLink(*mdm, fake.endpoint(), timing);
     link->setState(kInterfaceStateStarting);
     link->connectBluetooth();
   }

@@ -363,8 +363,9 @@ TEST_F(CodingScreenTest, KLineCarIsWarnedAndItsValuesAreRecordedButNotWritten) {
   coding->checkCodingCompatibilityBtn_tapped();
   AlertView* alert = AlertView::current(ui->delegate->window());
   ASSERT_NE(alert, nullptr);
-  EXPECT_TRUE(alert->title().startsWith("For models built after 03/2007"));
-  EXPECT_TRUE(alert->message().isEmpty());
+  // A short title; the explanation is the message.
+  EXPECT_EQ(alert->title(), "Coding with a WIFI adapter");
+  EXPECT_TRUE(alert->message().startsWith("For models built after 03/2007"));
   // The check runs all the same.
   auto* dialog = endOfOperation();
   alert->tapButton(0);

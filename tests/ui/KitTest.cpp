@@ -420,6 +420,9 @@ TEST(KitLists, ValuesListBulletsFollowTheModelUnderSectionHeaders) {
     list.reloadData();
   };
   list.setValues(v);
+  list.resize(375, 400);
+  list.show();
+  ui.settle();
   EXPECT_EQ(list.rowCount(), 5);
   auto* header = qobject_cast<SectionHeader*>(list.headerWidget(1));
   ASSERT_NE(header, nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <functional>
@@ -8,6 +10,8 @@
 #include <QPixmap>
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "platform/Mail.h"
@@ -20,6 +24,10 @@
 #include "ui/kit/ScreenStack.h"
 
 namespace torvex::test {
+
+class UiHarness;
+// Every fault of the look of what the window shows now (LookCheck.h).
+std::vector<std::string> lookProblems(UiHarness& ui);
 
 // Starts the application on the test platform, with instant transitions and mails going to the
 // outbox of the test's Documents folder.
@@ -77,11 +85,14 @@ class UiHarness {
     settle();
     return true;
   }
-  // Saves a picture of the whole window under the build folder's screenshots/.
+  // Saves a picture of the whole window under the build folder's screenshots/ and fails the
+  // test for every fault of its look.
   bool screenshot(const QString& name) {
     settle();
     QDir().mkpath(TORVEX_SCREENSHOT_DIR);
-    return delegate->window()->grab().save(QString(TORVEX_SCREENSHOT_DIR) + "/" + name + ".png");
+    const bool saved = delegate->window()->grab().save(QString(TORVEX_SCREENSHOT_DIR) + "/" + name + ".png");
+    for (const std::string& p : lookProblems(*this)) ADD_FAILURE() << name.toStdString() << ": " << p;
+    return saved;
   }
 
   TestPlatform platform;

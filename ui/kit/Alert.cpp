@@ -53,7 +53,8 @@ AlertView::AlertView(QWidget* host, const QString& title, const QString& message
   Style::setTextRole(t, Style::TextRole::Title);
   t->setContentsMargins(16, 0, 16, 0);
   layout->addWidget(t);
-  auto* m = new QLabel(message, box);
+  // A long path or address in the message may break after its slashes.
+  auto* m = new QLabel(Style::breakable(message, "/"), box);
   m->setObjectName("alertMessage");
   m->setWordWrap(true);
   m->setAlignment(Qt::AlignCenter);

@@ -12,6 +12,7 @@
 #include "platform/LocalizedStrings.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/MailComposer.h"
+#include "ui/kit/Screen.h"
 #include "ui/kit/Toast.h"
 
 namespace torvex {
@@ -160,7 +161,87 @@ QSize WrapButton::minimumSizeHint() const { return {40, 30}; }
 
 void WrapButton::resizeEvent(QResizeEvent* event) {
   QPushButton::resizeEvent(event);
-  label_->setGeometry(rect().adjusted(4, 2, -4, -2));
+  label_->setGeometry(rect().adjusted(2, 2, -2, -2));
+}
+
+namespace {
+// The screen a widget is shown on: its nearest screen, else its window.
+QWidget* screenOf(QWidget* widget) {
+  for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget())
+    if (qobject_cast<Screen*>(p)) return p;
+  return widget->window();
+}
+}  // namespace
+
+ButtonRow::ButtonRow(QWidget* parent) : QWidget(parent) {
+  setObjectName("buttonRow");
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  setFixedHeight(kButtonHeight);
+}
+
+ButtonRow* ButtonRow::atFootOf(QWidget* screen) {
+  auto* row = new ButtonRow(screen);
+  if (auto* outer = qobject_cast<QBoxLayout*>(screen->layout())) {
+    outer->addSpacing(kSpacing);
+    outer->addWidget(row);
+  }
+  return row;
+}
+
+QSize ButtonRow::sizeHint() const { return {0, kButtonHeight}; }
+
+WrapButton* ButtonRow::addWrapButton(const QString& objectName) {
+  auto* button = new WrapButton;
+  button->setObjectName(objectName);
+  return addButton(button);
+}
+
+void ButtonRow::adopt(QPushButton* button) {
+  button->setParent(this);
+  button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  button->installEventFilter(this);
+  buttons_.push_back(button);
+  if (!button->isHidden()) button->show();
+  placeButtons();
+}
+
+bool ButtonRow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) placeButtons();
+  return QWidget::eventFilter(watched, event);
+}
+
+void ButtonRow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeButtons();
+}
+
+void ButtonRow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  placeButtons();
+}
+
+void ButtonRow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  placeButtons();
+}
+
+void ButtonRow::placeButtons() {
+  std::vector<QPushButton*> shown;
+  for (QPushButton* b : buttons_)
+    if (!b->isHidden()) shown.push_back(b);
+  if (shown.empty()) return;
+  // The row's margins from the screen's edges, wherever the row lies on the screen.
+  QWidget* screen = screenOf(this);
+  const int offset = screen == this ? 0 : mapTo(screen, QPoint(0, 0)).x();
+  const int left = qBound(0, kSideMargin - offset, width());
+  const int right = qBound(left, screen->width() - kSideMargin - offset, width());
+  const int n = static_cast<int>(shown.size());
+  const int room = qMax(0, right - left - (n - 1) * kSpacing);
+  for (int i = 0; i < n; ++i) {
+    const int x = left + room * i / n + i * kSpacing;
+    const int end = left + room * (i + 1) / n + i * kSpacing;
+    shown[static_cast<size_t>(i)]->setGeometry(x, 0, end - x, kButtonHeight);
+  }
 }
 
 ActivityIndicator::ActivityIndicator(QWidget* parent) : QWidget(parent) {

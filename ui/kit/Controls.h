@@ -99,6 +99,45 @@ class WrapButton : public QPushButton {
   QLabel* label_;
 };
 
+// The row of buttons at a screen's foot, the same on every screen: its buttons stand side by
+// side kSideMargin from the screen's edges (wherever the row itself lies), equally wide and
+// filling the row, kButtonHeight high and kSpacing apart. A hidden button gives its room to the
+// others; the row keeps its height when all are hidden. Narrow margins leave four buttons room
+// for a long word of a title.
+class ButtonRow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kButtonHeight = 44;
+  static constexpr int kSideMargin = 4;
+  static constexpr int kSpacing = 4;
+
+  explicit ButtonRow(QWidget* parent = nullptr);
+  // A new row at the foot of a screen laid out with layOutWithTitleBar: under its content,
+  // across the screen's width, above the band kept free for notices.
+  static ButtonRow* atFootOf(QWidget* screen);
+  // Puts the button at the row's end; the row takes it over and places it.
+  template <class Button>
+  Button* addButton(Button* button) {
+    adopt(button);
+    return button;
+  }
+  // A new button whose title wraps onto two lines where it must.
+  WrapButton* addWrapButton(const QString& objectName);
+  QSize sizeHint() const override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void adopt(QPushButton* button);
+  void placeButtons();
+  std::vector<QPushButton*> buttons_;
+};
+
 // The turning wheel shown while something runs.
 class ActivityIndicator : public QWidget {
   Q_OBJECT

@@ -117,8 +117,14 @@ ListRow::ListRow(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_Styled
 
 SectionHeader::SectionHeader(const QString& title, QWidget* parent) : QLabel(title, parent) {
   setAttribute(Qt::WA_StyledBackground, true);
-  setFixedHeight(kHeight);
-  setContentsMargins(10, 0, 0, 0);
+  setTextFormat(Qt::PlainText);
+  // A title longer than the list is wide goes on over as many lines as it needs.
+  setWordWrap(true);
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+  setMinimumHeight(kHeight);
+  setContentsMargins(10, 4, 10, 4);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Style::setTextRole(this, Style::TextRole::SectionHeader);
 }

@@ -55,7 +55,8 @@ class ListRow : public QWidget {
   explicit ListRow(QWidget* parent = nullptr);
 };
 
-// The header of a list section: a dark blue bar, 30 high, with its title in bold white.
+// The header of a list section: a dark blue bar, 30 high, with its title in bold white; a title
+// longer than the list is wide wraps, and the bar grows with it.
 class SectionHeader : public QLabel {
   Q_OBJECT
 

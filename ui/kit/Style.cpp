@@ -70,18 +70,21 @@ QString buildStyleSheet() {
            .arg(Style::kHeadlineSize)
            .arg(c(C::TintPressed), c(C::Tint, 0.5));
 
-  // Segmented controls: grey bold titles, blue while pressed, the chosen segment raised.
+  // Segmented controls: grey bold titles, blue while pressed; the chosen segment filled blue
+  // with its title in white, plain at a glance.
   s += QString(
            "torvex--SegmentedControl { background: %1; border-radius: 9px; }"
            "torvex--SegmentedControl > QPushButton { background: transparent; color: %2;"
            " border-radius: 7px; padding: 6px 2px; font-size: %3px; font-weight: bold; }"
-           "torvex--SegmentedControl > QPushButton:checked { background: %4; }"
-           "torvex--SegmentedControl > QPushButton:pressed { color: %5; }"
-           "torvex--SegmentedControl > QPushButton:disabled { color: %6; background: transparent; }"
-           "torvex--SegmentedControl > QPushButton:checked:disabled { background: %7; }")
+           "torvex--SegmentedControl > QPushButton:pressed { color: %4; }"
+           "torvex--SegmentedControl > QPushButton:checked { background: %4; color: %5; }"
+           "torvex--SegmentedControl > QPushButton:checked:pressed { background: %6; }"
+           "torvex--SegmentedControl > QPushButton:disabled { color: %7; background: transparent; }"
+           "torvex--SegmentedControl > QPushButton:checked:disabled { background: %8; color: %9; }")
            .arg(c(C::Surface), c(C::SecondaryText))
            .arg(Style::kHeadlineSize)
-           .arg(c(C::Fill), c(C::Tint), c(C::SecondaryText, 0.5), c(C::Fill, 0.5));
+           .arg(c(C::Tint), c(C::Text), c(C::TintPressed), c(C::SecondaryText, 0.5), c(C::Tint, 0.5))
+           .arg(c(C::Text, 0.5));
 
   // Panels grouping a few controls.
   s += QString("torvex--Card { background: %1; border-radius: 10px; }").arg(c(C::Surface));
@@ -207,15 +210,23 @@ void Style::setTextRole(QWidget* widget, TextRole role) {
   }
 }
 
-QString Style::unbreakable(const QString& address) {
-  static const QString breakAfter = "/-?&=";
+namespace {
+// The text with the mark after each of the given characters but the last character.
+QString markedAfter(const QString& text, const QString& characters, QChar mark) {
   QString out;
-  out.reserve(address.size() * 2);
-  for (int i = 0; i < address.size(); ++i) {
-    out += address[i];
-    if (breakAfter.contains(address[i]) && i + 1 < address.size()) out += QChar(0x2060);
+  out.reserve(text.size() * 2);
+  for (int i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (characters.contains(text[i]) && i + 1 < text.size()) out += mark;
   }
   return out;
+}
+}  // namespace
+
+QString Style::unbreakable(const QString& address) { return markedAfter(address, "/-?&=", QChar(0x2060)); }
+
+QString Style::breakable(const QString& text, const QString& breakAfter) {
+  return markedAfter(text, breakAfter, QChar(0x200B));
 }
 
 }  // namespace torvex

@@ -19,11 +19,11 @@ class Style {
     Background,     // the screens' black
     Surface,        // title bars, list rows, the tab bar, input fields
     RaisedSurface,  // alert boxes, a pressed row
-    Fill,           // the selected segment, the progress bar's track
+    Fill,           // the progress bar's track, a pressed alert button
     Separator,
     Text,
     SecondaryText,  // captions, explanations, the grey of list texts
-    Tint,           // buttons, links, the selected tab, highlighted segment titles
+    Tint,           // buttons, links, the selected tab, the chosen segment
     TintPressed,
     Link,           // links inside text, lighter than the tint so they read on black
     SectionHeader,  // the dark blue of list section headers
@@ -71,6 +71,9 @@ class Style {
   // A web address for display: it keeps to one line instead of breaking after "https://"
   // or another slash (word joiners after the characters a line may break at).
   static QString unbreakable(const QString& address);
+  // A long name or path for display: a line may break after any of the given characters
+  // (zero-width spaces after them).
+  static QString breakable(const QString& text, const QString& breakAfter);
 };
 
 }  // namespace torvex
