@@ -31,8 +31,11 @@ TEST(ConnectionTest, RefusedAdapterEndsInStageZeroWithTheHeaderLogged) {
   auto* dialog = qobject_cast<ProgressDialogDuringConnectionTest_F*>(ui.stack().topScreen());
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->theButtons->isVisibleTo(dialog));
+  EXPECT_TRUE(dialog->activityIndicator->isAnimating());  // the outcome is not shown yet
   ASSERT_TRUE(ui.waitFor([&] { return dialog->theButtons->isVisibleTo(dialog); }));
   EXPECT_EQ(ui.mdm().connectionStatus, kConnectionFailed);
+  EXPECT_FALSE(dialog->activityIndicator->isAnimating());
+  EXPECT_FALSE(dialog->activityIndicator->isVisibleTo(dialog));
   EXPECT_FALSE(dialog->diagnose_btnBtn->isEnabled());
   EXPECT_FALSE(dialog->coding_btn->isEnabled());
   EXPECT_FALSE(dialog->parameter_btn->isEnabled());
@@ -139,6 +142,44 @@ TEST(ConnectionTestDialog, StagesAsTheOutcomeAllows) {
   EXPECT_EQ(dialog.statusDuringConnectionTest->toPlainText(), status);
 }
 
+// The spinner turns while the test runs (its progress and warning stages included) and stops on
+// every outcome; an outcome stays when the dialog comes to the front again.
+TEST(ConnectionTestDialog, OnlyARunningTestShowsActivity) {
+  test::UiHarness ui;
+  ui.mdm().connectionStatus = kConnectionUp;
+  auto* home = ui.find<Home_Screen>("Home_Screen");
+  auto* dialog = new ProgressDialogDuringConnectionTest_F(ui.mdm(), home);
+  home->presentViewController(dialog, true);
+  for (int stage : {kStageProgress, kStageCanWithoutExtendedAddress, 6}) {
+    dialog->prepareProgressDialogDuringConnectionTest(stage);
+    EXPECT_TRUE(dialog->activityIndicator->isAnimating()) << stage;
+    EXPECT_TRUE(dialog->activityIndicator->isVisibleTo(dialog)) << stage;
+  }
+  for (int stage : {kStageNoConnection, kStageEngineIdentified, kStageNoEngineAnswer,
+                    kStageCanWithoutExtendedAddressNoEngine}) {
+    dialog->refreshScreen();
+    EXPECT_TRUE(dialog->activityIndicator->isAnimating()) << stage;
+    dialog->prepareProgressDialogDuringConnectionTest(stage);
+    EXPECT_FALSE(dialog->activityIndicator->isAnimating()) << stage;
+    EXPECT_FALSE(dialog->activityIndicator->isVisibleTo(dialog)) << stage;
+    // A running stage that comes late changes nothing.
+    const QString waiting = dialog->pleaseWaitL->toPlainText();
+    dialog->prepareProgressDialogDuringConnectionTest(kStageProgress);
+    EXPECT_FALSE(dialog->activityIndicator->isAnimating()) << stage;
+    EXPECT_TRUE(dialog->theButtons->isVisibleTo(dialog)) << stage;
+    EXPECT_EQ(dialog->pleaseWaitL->toPlainText(), waiting) << stage;
+  }
+  // A screen opened from the dialog and closed again: the outcome is still shown.
+  const QString outcome = dialog->statusDuringConnectionTest->toPlainText();
+  auto* over = new Screen;
+  dialog->presentViewController(over, false);
+  dialog->dismissViewController(false);
+  ui.settle();
+  EXPECT_EQ(dialog->statusDuringConnectionTest->toPlainText(), outcome);
+  EXPECT_TRUE(dialog->theButtons->isVisibleTo(dialog));
+  EXPECT_FALSE(dialog->activityIndicator->isAnimating());
+}
+
 }  // namespace
 }  // namespace torvex
 
@@ -194,6 +235,7 @@ TEST(ConnectionTest, CanCarOverTheFakeAdapterShowsTheButtonsOfItsOutcome) {
     EXPECT_EQ(dialog->coding_btn->isEnabled(), c.codingEnabled);
     EXPECT_EQ(dialog->parameter_btn->isEnabled(), c.codingEnabled);
     EXPECT_EQ(ui.mdm().additionalOBDdiagnosis.load(), !c.adapterKnowsCEA);
+    EXPECT_FALSE(dialog->activityIndicator->isAnimating());
     ASSERT_TRUE(ui.screenshot(c.adapterKnowsCEA ? "connection_test_can_en" : "connection_test_can_no_cea_en"));
   }
 }
@@ -214,6 +256,7 @@ TEST(ConnectionTest, ConnectionClosedDuringIdentificationShowsNoConnection) {
       << dialog->statusDuringConnectionTest->toPlainText().toStdString();
   EXPECT_FALSE(dialog->diagnose_btnBtn->isEnabled());
   EXPECT_TRUE(dialog->ok_btnBtn->isEnabled());
+  EXPECT_FALSE(dialog->activityIndicator->isAnimating());
 }
 
 }  // namespace
