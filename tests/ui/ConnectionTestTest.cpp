@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
+#include "link/AdapterCommands.h"
+#include "link/InterBT.h"
 #include "procedures/LongOperation.h"
 #include "ui/Home_Screen.h"
 #include "ui/ProgressDialogDuringConnectionTest_F.h"
+#include "ui/kit/Alert.h"
+#include "LookCheck.h"
 #include "UiHarness.h"
 
 namespace torvex {
@@ -61,7 +66,8 @@ TEST(ConnectionTest, RefusedAdapterEndsInStageZeroWithTheHeaderLogged) {
   dialog->theHomeBtnTapped();
   ui.settle();
   EXPECT_EQ(ui.stack().depth(), 0);
-  EXPECT_EQ(home->verbindungTF->text(), "nicht OK / 12.3V");
+  // The voltage of an earlier test is not shown as this connection's.
+  EXPECT_EQ(home->verbindungTF->text(), "nicht OK / keine Info");
 }
 
 TEST(ConnectionTest, SimulationIdentifiesTheEngine) {
@@ -257,6 +263,50 @@ TEST(ConnectionTest, ConnectionClosedDuringIdentificationShowsNoConnection) {
   EXPECT_FALSE(dialog->diagnose_btnBtn->isEnabled());
   EXPECT_TRUE(dialog->ok_btnBtn->isEnabled());
   EXPECT_FALSE(dialog->activityIndicator->isAnimating());
+}
+
+// A connection lost while the home screen is in front: its connection row says so at once, as
+// before any connection, with no battery voltage that looks current; the buttons that need the
+// connection ask for a connection test. A reconnect that brings the connection back restores
+// the row.
+TEST(ConnectionTest, HomeScreenShowsALostConnectionAtOnce) {
+  test::FakeAdapter fake;
+  fake.reply("0100", test::FakeReply::text({"7E8 06 41 00 BE 1F B8 11 "}));
+  fake.unitAnswers(0x12, "1A 80", kEngineIdentAnswer);
+  StartupOptions options;
+  options.adapter = fake.endpoint();
+  test::UiHarness ui({"en"}, options);
+  auto* dialog = connectionTestOutcome(ui);
+  ASSERT_NE(dialog, nullptr);
+  dialog->theHomeBtnTapped();
+  ui.settle();
+  auto* home = ui.find<Home_Screen>("Home_Screen");
+  ASSERT_EQ(ui.stack().depth(), 0);
+  EXPECT_EQ(home->verbindungTF->text(), "OK / 14.0V");
+
+  // A request through the link meets the adapter dropping the connection.
+  fake.injectFault(0, test::FakeFault::Close);
+  std::shared_ptr<InterBT> link = home->link();
+  std::thread([link] { link->getResponseToCommMessage(AdapterCommands::createCommMessageELM("ATRV")); }).join();
+  EXPECT_EQ(ui.mdm().connectionStatus.load(), kConnectionFailed);
+  ASSERT_TRUE(ui.waitFor([&] { return home->verbindungTF->text() == "not OK / no info"; }))
+      << home->verbindungTF->text().toStdString();
+  ASSERT_TRUE(ui.screenshot("home_connection_lost_en"));
+  for (const std::string& p : test::lookProblems(ui)) ADD_FAILURE() << p;
+  home->diagnose_ScreenBtnTapped();
+  ui.settle();
+  AlertView* alert = AlertView::current(ui.delegate->window());
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->title(), "No connection");
+  alert->tapButton(0);
+  ui.settle();
+
+  // A procedure's link check reconnects: the connection is up again.
+  fake.clearFault();
+  std::thread([link] { link->reconnect(); }).join();
+  ASSERT_EQ(ui.mdm().connectionStatus.load(), kConnectionUp);
+  ASSERT_TRUE(ui.waitFor([&] { return home->verbindungTF->text() == "OK / 14.0V"; }))
+      << home->verbindungTF->text().toStdString();
 }
 
 }  // namespace
