@@ -568,15 +568,10 @@ TEST(DiagnosisScreens, CancelDuringAUnitsRequestEndsAsThatRequestEnds) {
     connection->theDiagnoseBtnTapped();
     auto* diagnosis = top<Diagnosis_Screen>(ui);
     ASSERT_NE(diagnosis, nullptr);
-    for (int address : {0x12, 0x40, 0x60}) {
-      const int section = sectionWithUnit(model, address);
-      const auto& units = model.workableECUKategorien[static_cast<size_t>(section)]->workableECUs;
-      const auto it = std::find_if(units.begin(), units.end(),
-                                   [address](const auto& u) { return u->getGroupID() == address; });
-      ASSERT_NE(it, units.end());
-      diagnosis->rightSide_SelectForDiagnosis_ECU_F->tapRow(section, static_cast<int>(it - units.begin()));
-    }
+    for (int address : {0x12, 0x40, 0x60})
+      diagnosis->rightSide_SelectForDiagnosis_ECU_F->tapRow(sectionWithUnit(model, address), 0);
     ASSERT_EQ(model.getNumberOfSelectedWorkableECUsForDiagnosis(), 3);
+    ASSERT_TRUE(model.findFirstWorkableECUWithID(0x12)->selectedForDiagnosis.load());
 
     car.hold("18 02 FF FF", 0x40);
     car.forgetAsked();

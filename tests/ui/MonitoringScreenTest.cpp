@@ -95,6 +95,27 @@ class MonitoringScreenTest : public ::testing::Test {
     ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
     ASSERT_TRUE(ui->waitFor([&] { return dialog->theButtons->isVisibleTo(dialog); }));
   }
+  // The monitoring screen opened from the connection test's dialog, with the engine's first two
+  // usable parameters chosen for slots 1 and 4.
+  struct TwoSlots {
+    SelectParameter_Screen* screen = nullptr;
+    ECUParameter* one = nullptr;
+    ECUParameter* four = nullptr;
+    MonitoringSelection selection{};
+  };
+  void openWithTwoSlots(TwoSlots& out) {
+    dialog->theParameterBtnTapped();
+    out.screen = monitoringScreen();
+    ASSERT_NE(out.screen, nullptr);
+    const std::vector<int> rows = usableRows(variant->parameterList);
+    ASSERT_GE(rows.size(), 2u);
+    out.one = variant->parameterList[static_cast<size_t>(rows[0])];
+    out.four = variant->parameterList[static_cast<size_t>(rows[1])];
+    choose(out.screen, 1, rows[0]);
+    choose(out.screen, 4, rows[1]);
+    out.selection = {-1, out.one->indexID, -1, -1, out.four->indexID, -1};
+  }
+
   // Whether the engine answers its identification request.
   void engineAnswers(bool answers) {
     std::lock_guard guard(mutex_);
@@ -392,16 +413,12 @@ TEST_F(MonitoringScreenTest, KLineEngineSlotsValuesAndEngineLog) {
 // run and in the user defaults, and comes back for the same engine and protocol only.
 TEST_F(MonitoringScreenTest, KLineSelectionKeptAcrossScreensAndRuns) {
   connect(kProtocolKLine);
-  dialog->theParameterBtnTapped();
-  SelectParameter_Screen* screen = monitoringScreen();
-  ASSERT_NE(screen, nullptr);
-  const std::vector<int> rows = usableRows(variant->parameterList);
-  ASSERT_GE(rows.size(), 2u);
-  ECUParameter* one = variant->parameterList[static_cast<size_t>(rows[0])];
-  ECUParameter* four = variant->parameterList[static_cast<size_t>(rows[1])];
-  choose(screen, 1, rows[0]);
-  choose(screen, 4, rows[1]);
-  const MonitoringSelection selection{-1, one->indexID, -1, -1, four->indexID, -1};
+  TwoSlots two;
+  ASSERT_NO_FATAL_FAILURE(openWithTwoSlots(two));
+  SelectParameter_Screen* screen = two.screen;
+  ECUParameter* one = two.one;
+  ECUParameter* four = two.four;
+  const MonitoringSelection selection = two.selection;
   const auto shown = texts(scriptAnswers(selection));
 
   // The list pushed over the running screen stops the monitoring.
@@ -503,22 +520,15 @@ TEST_F(MonitoringScreenTest, KLineSelectionKeptAcrossScreensAndRuns) {
 // screen shows the connection as lost when it comes to the front again.
 TEST_F(MonitoringScreenTest, LostLinkLeavesNoValueThatLooksCurrent) {
   connect(kProtocolKLine);
-  dialog->theParameterBtnTapped();
-  SelectParameter_Screen* screen = monitoringScreen();
-  ASSERT_NE(screen, nullptr);
-  const std::vector<int> rows = usableRows(variant->parameterList);
-  ASSERT_GE(rows.size(), 2u);
-  ECUParameter* one = variant->parameterList[static_cast<size_t>(rows[0])];
-  ECUParameter* four = variant->parameterList[static_cast<size_t>(rows[1])];
-  choose(screen, 1, rows[0]);
-  choose(screen, 4, rows[1]);
-  const MonitoringSelection selection{-1, one->indexID, -1, -1, four->indexID, -1};
-  const auto shown = texts(scriptAnswers(selection));
+  TwoSlots two;
+  ASSERT_NO_FATAL_FAILURE(openWithTwoSlots(two));
+  SelectParameter_Screen* screen = two.screen;
+  const auto shown = texts(scriptAnswers(two.selection));
   screen->startStopMonitoringBtn->click();
   ASSERT_TRUE(ui->waitFor([&] { return showsValues(screen, shown); }));
 
   // Slot 4's request meets an adapter that drops the connection.
-  hold(requestText(ParameterAbfragen::createParameterRequestMessage(*four, kProtocolKLine)));
+  hold(requestText(ParameterAbfragen::createParameterRequestMessage(*two.four, kProtocolKLine)));
   ASSERT_TRUE(ui->waitFor([&] { return held(); }));
   release(FakeReply::closeConnection());
   ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(60)));
@@ -528,7 +538,7 @@ TEST_F(MonitoringScreenTest, LostLinkLeavesNoValueThatLooksCurrent) {
     EXPECT_EQ(screen->theParameterFields.value(slot)->value()->text(), "-") << slot;
     EXPECT_FALSE(screen->theParameterFields.value(slot)->unit()->isVisibleTo(screen)) << slot;
   }
-  EXPECT_EQ(screen->parameterNameLbl4->text().toStdString(), four->name);  // the choice stays
+  EXPECT_EQ(screen->parameterNameLbl4->text().toStdString(), two.four->name);  // the choice stays
   EXPECT_FALSE(screen->monitoringCanRun());
   EXPECT_EQ(screen->startStopMonitoringBtn->title(), "Start monitoring");
   alert()->tapButton(0);
@@ -547,16 +557,9 @@ TEST_F(MonitoringScreenTest, LostLinkLeavesNoValueThatLooksCurrent) {
 // stored for that engine is kept, so that a later test that identifies it again brings it back.
 TEST_F(MonitoringScreenTest, NoEngineAnswerOffersNoParametersAndKeepsTheStoredSelection) {
   connect(kProtocolKLine);
-  dialog->theParameterBtnTapped();
-  SelectParameter_Screen* screen = monitoringScreen();
-  ASSERT_NE(screen, nullptr);
-  const std::vector<int> rows = usableRows(variant->parameterList);
-  ASSERT_GE(rows.size(), 2u);
-  ECUParameter* one = variant->parameterList[static_cast<size_t>(rows[0])];
-  ECUParameter* four = variant->parameterList[static_cast<size_t>(rows[1])];
-  choose(screen, 1, rows[0]);
-  choose(screen, 4, rows[1]);
-  const MonitoringSelection selection{-1, one->indexID, -1, -1, four->indexID, -1};
+  TwoSlots two;
+  ASSERT_NO_FATAL_FAILURE(openWithTwoSlots(two));
+  SelectParameter_Screen* screen = two.screen;
   screen->backBtn->click();
   ui->settle();
   ASSERT_EQ(stored("m"), variant->id);
@@ -589,8 +592,8 @@ TEST_F(MonitoringScreenTest, NoEngineAnswerOffersNoParametersAndKeepsTheStoredSe
   screen->backBtn->click();
   ui->settle();
   EXPECT_EQ(stored("m"), variant->id);
-  EXPECT_EQ(stored("p1"), std::stoll(one->pn));
-  EXPECT_EQ(stored("p4"), std::stoll(four->pn));
+  EXPECT_EQ(stored("p1"), std::stoll(two.one->pn));
+  EXPECT_EQ(stored("p4"), std::stoll(two.four->pn));
 
   // The engine answers again: its selection comes back.
   engineAnswers(true);
@@ -599,8 +602,8 @@ TEST_F(MonitoringScreenTest, NoEngineAnswerOffersNoParametersAndKeepsTheStoredSe
   dialog->theParameterBtnTapped();
   screen = monitoringScreen();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->selectedParameters(), selection);
-  EXPECT_EQ(screen->parameterNameLbl4->text().toStdString(), four->name);
+  EXPECT_EQ(screen->selectedParameters(), two.selection);
+  EXPECT_EQ(screen->parameterNameLbl4->text().toStdString(), two.four->name);
 }
 
 // CAN with an engine known only by identifiers: the list shows them, one dynamic record is
