@@ -71,6 +71,11 @@ inline constexpr int kStageNoEngineAnswer = 2;
 inline constexpr int kStageProgress = 3;
 inline constexpr int kStageCanWithoutExtendedAddress = 4;
 inline constexpr int kStageCanWithoutExtendedAddressNoEngine = 5;
+// The stages that end a connection test (the dialog then shows its outcome and buttons).
+inline constexpr bool isConnectionTestOutcome(int stage) {
+  return stage == kStageNoConnection || stage == kStageEngineIdentified ||
+         stage == kStageNoEngineAnswer || stage == kStageCanWithoutExtendedAddressNoEngine;
+}
 
 // Live-value availability (functionParameter).
 inline constexpr int kFunctionParameterUnknown = -1;

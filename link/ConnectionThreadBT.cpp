@@ -316,6 +316,7 @@ void ConnectionThreadBT::connectionLost(const std::string& reason) {
   ConnectionTestFlag::setCanContinueWithConnectionTest(false);
   timeoutTimerForMessageReception.stop();
   close();
+  if (hooks_.connectionStatus) hooks_.connectionStatus->connectionStatusChanged();
 }
 
 std::chrono::milliseconds ConnectionThreadBT::pollWait() const {

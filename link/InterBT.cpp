@@ -167,12 +167,15 @@ void InterBT::reconnect() {
   conn->reconnect();
   setLastECUIDUsed("");
   if (conn->waitUntilConnected()) {
-    if (mainDataManager_.connectionStatus.load() != kConnectionUp) {
+    const bool restored = mainDataManager_.connectionStatus.load() != kConnectionUp;
+    if (restored) {
       logOp("reconnect", " connection restored");
       mainDataManager_.connectionStatus = kConnectionUp;
     }
     int expected = kInterfaceStateLost;
     mState.compare_exchange_strong(expected, kInterfaceStateConnected);
+    if (restored)
+      if (auto listener = hooks().connectionStatus) listener->connectionStatusChanged();
   }
 }
 

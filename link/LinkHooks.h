@@ -40,6 +40,14 @@ class MainThreadPump {
   virtual void pumpEvents(std::chrono::milliseconds upTo) = 0;
 };
 
+// Told when the status of the tested connection changes: the link lost it, or a reconnect
+// restored it. Called on the thread that noticed the change.
+class ConnectionStatusListener {
+ public:
+  virtual ~ConnectionStatusListener() = default;
+  virtual void connectionStatusChanged() = 0;
+};
+
 // What the link needs of the procedures and the screens. Any of them may be missing: then
 // nothing is started or shown, the adapter counts as "any other", and the connection check
 // simply waits.
@@ -48,6 +56,7 @@ struct LinkHooks {
   std::shared_ptr<EngineIdentificationStarter> identification;
   std::shared_ptr<AdapterClassSource> adapterClass;
   std::shared_ptr<MainThreadPump> pump;
+  std::shared_ptr<ConnectionStatusListener> connectionStatus;
 };
 
 // The connection test's continue flag (the home screen's class-wide

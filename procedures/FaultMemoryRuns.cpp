@@ -127,11 +127,12 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
     }
     MainDataManager::myLogI(kDiagnosisLog, " -> diagnosing: " + std::to_string(k) + " ECUID=" +
                                                hexByteText(a) + " >" + display + "<");
+    // A link lost on the way is told even after a Cancel: the run did not end as asked.
+    if (endedByLostConnection(*link, progress, kDiagnosisLog)) return;
     if (!canContinue.load()) {
       MainDataManager::myLogI(kDiagnosisLog, " -> Diagnosis INTERRUPTED");
       return;
     }
-    if (endedByLostConnection(*link, progress, kDiagnosisLog)) return;
     message(progress, progressPercent(k + 1, T), kMsgDiagnosisUnitAsked, k + 1);
     if (unit) FehlerLesenECUV::findFaultsForWECU(context, *unit, P);
   }
@@ -140,7 +141,7 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
     ProtocolLogic::setCommunicationToMode(*link, kProtocolOBD);
     FehlerLesenECUV::findOBDfaults(context);
   }
-  if (canContinue.load() && !endedByLostConnection(*link, progress, kDiagnosisLog)) {
+  if (!endedByLostConnection(*link, progress, kDiagnosisLog) && canContinue.load()) {
     car->diagnosisIncomplete = false;
     message(progress, 100, kMsgDiagnosisDone, N);
     car->createReportFileWithAllIdentifiedFaults(kReportToLogOnly);
@@ -188,8 +189,8 @@ void FaultMemoryRuns::performClearing(const ProcedureContext& context, ProgressS
     FehlerLesenECUV::findFaultsForWECU(context, unit, P);
     FehlerLesenECUV::findFaultsForWECU(context, unit, P);
     for (int32_t pass = 1; pass <= 4; ++pass) {
-      if (!canContinue.load()) return;
       if (endedByLostConnection(*link, progress, kClearingLog)) return;
+      if (!canContinue.load()) return;
       message(progress, progressPercent(10 * k + 2 * pass, T), kMsgClearingStep, k);
       FehlerLoeschenECUV::clearFaultsForWECU(context, unit, P);
       FehlerLesenECUV::findFaultsForWECU(context, unit, P);
@@ -199,9 +200,10 @@ void FaultMemoryRuns::performClearing(const ProcedureContext& context, ProgressS
     ProtocolLogic::setCommunicationToMode(*link, kProtocolOBD);
     FehlerLoeschenECUV::clearOBDFaultsStartingProgressValueAt(context, 10 * N, T, &progress);
   }
+  if (endedByLostConnection(*link, progress, kClearingLog)) return;
   if (!canContinue.load())
     MainDataManager::myLogI(kClearingLog, " -> CLEARING INTERRUPTED");
-  else if (!endedByLostConnection(*link, progress, kClearingLog))
+  else
     progress.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgClearingDone));
 }
 

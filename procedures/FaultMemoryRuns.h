@@ -13,7 +13,8 @@ class ProgressSink;
 // them on their own thread and tell their dialog's sink operationEnded() afterwards. Progress
 // goes to the sink handed in; the continue flag is the screen's, cleared by the dialog's Cancel
 // and polled where the loops check it. A run whose connection to the adapter is lost ends at
-// its next step with the connection-lost message, without its done message or fault report.
+// its next step with the connection-lost message (also when it was cancelled), without its done
+// message or fault report.
 class FaultMemoryRuns {
  public:
   FaultMemoryRuns() = delete;

@@ -37,12 +37,6 @@ const char* protocolName(int p) {
 
 bool saysOK(const CommAnswer& answer) { return answer.text().find("OK") != std::string::npos; }
 
-// The stages that end a connection test in the dialog (it then offers its buttons).
-bool isOutcome(int stage) {
-  return stage == kStageNoConnection || stage == kStageEngineIdentified ||
-         stage == kStageNoEngineAnswer || stage == kStageCanWithoutExtendedAddressNoEngine;
-}
-
 }  // namespace
 
 IdentifyECUV::IdentifyECUV(std::shared_ptr<InterBT> link,
@@ -84,7 +78,7 @@ int IdentifyECUV::adapterClass() const {
 }
 
 void IdentifyECUV::sendStage(int stage) {
-  if (isOutcome(stage)) outcomeSent_ = true;
+  if (isConnectionTestOutcome(stage)) outcomeSent_ = true;
   if (progress_) progress_->sendMessageToProgressDialogDuringConnectionTest(stage);
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 const char* const kWorkerLog = "-[SelectParameter_Screen performMonitoringThread]";
 const char* const kHeaderLog = "-[SelectParameter_Screen writeHeaderToParameterLog]";
-constexpr int kEngineAddress = 0x12;
 constexpr char kSeparator = '\t';
 
 // printf's "%<width>.<precision>f" in the "C" locale.
@@ -41,8 +40,9 @@ int MonitoringRun::protocolToUse(const MainDataManager& mdm) {
 
 std::vector<ECUParameter*> MonitoringRun::parametersOfferedByEngine(const MainDataManager& mdm) {
   const WorkableModell* car = mdm.workableModell.get();
-  const WorkableECU* engine = car ? car->getAnyWorkableECUInGroup(kEngineAddress) : nullptr;
-  const ECUVariant* variant = engine ? engine->identifiedVariant : nullptr;
+  // The engine the last connection test identified: the engine unit's variant found by an
+  // earlier test (or diagnosis) is not this connection's engine.
+  const ECUVariant* variant = car ? car->motor : nullptr;
   if (!variant) return {};
   if (car->getCommunicationProtocolIDToUse() == kProtocolCAN &&
       !variant->parameterListOnlyForMultiframeCapableConnection.empty())

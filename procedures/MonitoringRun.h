@@ -61,9 +61,9 @@ class MonitoringRun {
                                     std::shared_ptr<MonitoringSink> sink,
                                     std::shared_ptr<std::atomic<bool>> monitoringCanRun);
 
-  // The parameters the identified engine offers over the protocol the car uses: over CAN its
-  // multi-frame-only parameters when it has any, else (and over K-line) its single-request
-  // ones; none without an identified engine.
+  // The parameters the engine identified by the last connection test offers over the protocol
+  // the car uses: over CAN its multi-frame-only parameters when it has any, else (and over
+  // K-line) its single-request ones; none when that test identified no engine.
   static std::vector<ECUParameter*> parametersOfferedByEngine(const MainDataManager& mdm);
   // The protocol the car uses (K-line while nothing is known).
   static int protocolToUse(const MainDataManager& mdm);

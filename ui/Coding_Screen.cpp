@@ -260,8 +260,13 @@ void Coding_Screen::show_view3_codingsForECU() {
       [this](int section) { return headerViewForSection(section); },
       [this](int section, int row) { tableView_didSelectRowAtIndexPath(section, row); }));
   theCodingValuesTableView->verticalScrollBar()->setValue(0);
-  descriptionTV->setPlainText(tr_(
-      "Nun bitte die Werte für die gewünschten Kodierungen festlegen - evtl auch weiter nach unten scrollen."));
+  // A backup that holds what the unit holds leaves nothing to write: said where the write
+  // button would stand.
+  descriptionTV->setPlainText(
+      currentSession->hasBeenLoadedFromBackup && currentSession->linesToWrite.empty()
+          ? tr_(kBackupMatchesUnit)
+          : tr_("Nun bitte die Werte für die gewünschten Kodierungen festlegen - evtl auch weiter nach unten "
+                "scrollen."));
   updateWriteButton();
 }
 
@@ -394,6 +399,8 @@ void Coding_Screen::showDiagnosisResult() {
       dismissViewController(false);
       if (written->isValid) {
         written->linesToWrite.clear();
+        // Its lines are now the unit's, read back: no longer a backup merely loaded.
+        written->hasBeenLoadedFromBackup = false;
         currentBaseSession = written;
         currentSession = std::make_shared<CodingSessionInformation>(written->cloneSession());
         show_view3_codingsForECU();

@@ -150,9 +150,11 @@ void Diagnosis_Screen::startSchedulerForDiagnosis() {
   const QString text = diagnosisDialogText(mdm.communicationEnhancedDepthFlag.load(),
                                            mdm.additionalOBDdiagnosis.load());
   const ProcedureContext context = this->context();
-  diagnosis_.start(this, mdm, this, text, [context](auto sink, auto canContinue) {
-    return FaultMemoryRuns::startDiagnosisWorker(context, std::move(sink), std::move(canContinue));
-  });
+  diagnosis_.start(this, mdm, this, ProgressDialogDuringDiagnosisOrClearing_F::Run::Diagnosis, text,
+                   [context](auto sink, auto canContinue) {
+                     return FaultMemoryRuns::startDiagnosisWorker(context, std::move(sink),
+                                                                  std::move(canContinue));
+                   });
 }
 
 void Diagnosis_Screen::set_canContinueWithDiagnosisOrClearing_To_False() { diagnosis_.stop(); }

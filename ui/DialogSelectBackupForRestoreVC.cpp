@@ -154,7 +154,13 @@ void DialogSelectBackupForRestoreVC::loadBtn_tapped() {
     if (delegate_) delegate_->dialogSelectBackupForRestoreVC_didFinishWithSession(nullptr);
     return;
   }
-  Toast::show(this, tr_("Backup ist geladen"), kToastMs);
+  // Only lines that differ from the unit's are written: a backup equal to the unit's coding
+  // leaves nothing to write, and the user is told why.
+  Toast::show(this,
+              loaded->linesToWrite.empty()
+                  ? tr_("Backup ist geladen") + "\n" + tr_(kBackupMatchesUnit)
+                  : tr_("Backup ist geladen"),
+              kToastMs);
   if (delegate_) delegate_->dialogSelectBackupForRestoreVC_didFinishWithSession(loaded);
 }
 

@@ -23,6 +23,11 @@ class BackupChoiceDelegate {
       std::shared_ptr<CodingSessionInformation> session) = 0;
 };
 
+// What the coding screens say when a loaded backup holds what the unit holds (the key of its
+// localized text).
+inline constexpr const char* kBackupMatchesUnit =
+    "Das Backup stimmt mit der Kodierung des Steuergeräts überein: es gibt nichts zu schreiben.";
+
 // One row of the backup list: the file name and whether the row is selected.
 struct BackupFileNameLineEntry {
   std::string titleStr;

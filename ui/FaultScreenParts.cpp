@@ -66,9 +66,11 @@ bool OperationBehindDialog::refuseWhileBusy(QWidget* screen) {
 }
 
 bool OperationBehindDialog::start(Screen* screen, MainDataManager& mainDataManager,
-                                  ProgressDialogDelegate* owner, const QString& text,
-                                  const Start& startWorker) {
+                                  ProgressDialogDelegate* owner,
+                                  ProgressDialogDuringDiagnosisOrClearing_F::Run run,
+                                  const QString& text, const Start& startWorker) {
   auto* dialog = new ProgressDialogDuringDiagnosisOrClearing_F(mainDataManager, owner, text);
+  dialog->setRun(run);
   screen->presentViewController(dialog, true);
   canContinue_ = std::make_shared<std::atomic<bool>>(true);
   if (startWorker(dialog->sink(), canContinue_)) return true;

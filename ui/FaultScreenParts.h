@@ -10,6 +10,7 @@
 
 #include "core/Progress.h"
 #include "core/WorkableModell.h"
+#include "ui/ProgressDialogDuringDiagnosisOrClearing_F.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/SectionedList.h"
 
@@ -76,11 +77,12 @@ class OperationBehindDialog {
   // Whether a long operation (of any screen) is alive; the user is told so when one is.
   static bool refuseWhileBusy(QWidget* screen);
 
-  // Presents a new dialog with the text over the screen (animated) and starts the worker with
-  // that dialog's sink and a new continue flag. When the worker cannot start after all, the
-  // dialog is taken away again, the user is told, and the answer is false.
+  // Presents a new dialog for the run with the text over the screen (animated) and starts the
+  // worker with that dialog's sink and a new continue flag. When the worker cannot start after
+  // all, the dialog is taken away again, the user is told, and the answer is false.
   bool start(Screen* screen, MainDataManager& mainDataManager, ProgressDialogDelegate* owner,
-             const QString& text, const Start& startWorker);
+             ProgressDialogDuringDiagnosisOrClearing_F::Run run, const QString& text,
+             const Start& startWorker);
   // The dialog's Cancel: the running worker stops at its next check.
   void stop();
 

@@ -1,6 +1,7 @@
 #include "ui/Home_Screen.h"
 
 #include <QGridLayout>
+#include <QPointer>
 #include <QTimer>
 
 #include "core/MainDataManager.h"
@@ -44,6 +45,24 @@ QWidget* makeRow(QWidget* parent, QLabel*& label, QPushButton*& button, QLabel*&
 
 }  // namespace
 
+// The link tells it on its own thread; the rows are refreshed on the main queue, while the
+// screen exists.
+class Home_Screen::ConnectionStatusWatcher : public ConnectionStatusListener {
+ public:
+  ConnectionStatusWatcher(Home_Screen* screen, MainQueue* queue) : screen_(screen), queue_(queue) {}
+  void connectionStatusChanged() override {
+    if (!queue_) return;
+    QPointer<Home_Screen> screen = screen_;
+    queue_->post([screen] {
+      if (screen) screen->updateAllDependingDataOnScreen();
+    });
+  }
+
+ private:
+  QPointer<Home_Screen> screen_;
+  MainQueue* queue_;
+};
+
 Home_Screen::Home_Screen(MainDataManager& mainDataManager, std::shared_ptr<InterBT> link,
                           QWidget* parent)
     : ActionBar_Base_Screen(mainDataManager, std::move(link), parent) {
@@ -69,6 +88,8 @@ Home_Screen::Home_Screen(MainDataManager& mainDataManager, std::shared_ptr<Inter
   connect(diagnoseBtn, &QPushButton::clicked, this, [this] { diagnose_ScreenBtnTapped(); });
   connect(codingBtn, &QPushButton::clicked, this, [this] { coding_ScreenBtnTapped(); });
   connect(parameterBtn, &QPushButton::clicked, this, [this] { parameter_ScreenBtnTapped(); });
+  connectionStatusWatcher_ =
+      std::make_shared<ConnectionStatusWatcher>(this, mainDataManager.platform().mainQueue);
   updateAllDependingDataOnScreen();
 }
 
@@ -97,9 +118,12 @@ void Home_Screen::viewWillAppear() {
 }
 
 QString Home_Screen::connectionText(const MainDataManager& mdm) {
+  // Only a connection that is up is OK and shows the battery voltage it read; a failed or lost
+  // one reads as before any connection.
+  const bool up = mdm.connectionStatus.load() == kConnectionUp;
   const WorkableModell* car = mdm.workableModell.get();
-  bool ok = (car && car->getNumberOfAllECUsThatResponded() > 0) || mdm.functionDiagnose;
-  std::string voltage = mdm.elmVoltage();
+  const bool ok = up && ((car && car->getNumberOfAllECUsThatResponded() > 0) || mdm.functionDiagnose);
+  const std::string voltage = up ? mdm.elmVoltage() : std::string();
   return QString("%1 / %2").arg(ok ? tr_("OK") : tr_("nicht OK"),
                                 voltage.empty() ? tr_("keine Info") : QString::fromStdString(voltage));
 }
@@ -191,9 +215,11 @@ void Home_Screen::startBTConnectionTest() {
   MainDataManager::myLogI("-[Home_Screen startBTConnectionTest]", " ->");
   auto* dialog = new ProgressDialogDuringConnectionTest_F(*mdm, this, link);
   presentViewController(dialog, true);
-  // This test's link and identification report to this test's dialog.
+  // This test's link and identification report to this test's dialog; a later loss of the
+  // connection (or its restoring) to this screen's rows.
   LinkHooks hooks = link->hooks();
   hooks.progress = dialog->sink();
+  hooks.connectionStatus = connectionStatusWatcher_;
   hooks.identification = std::make_shared<EngineIdentification>(link, hooks.progress, hooks.adapterClass);
   link->setHooks(hooks);
   link->connectBluetooth();

@@ -71,7 +71,10 @@ class Home_Screen : public ActionBar_Base_Screen,
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  class ConnectionStatusWatcher;
   bool infoShownForThisLoad_ = false;
+  // Told by the link when the tested connection is lost or restored; refreshes the rows.
+  std::shared_ptr<ConnectionStatusListener> connectionStatusWatcher_;
 };
 
 }  // namespace torvex

@@ -192,7 +192,8 @@ void KategorySummary_Screen::clearBtnTapped() {
 void KategorySummary_Screen::startSchedulerForClearing() {
   MainDataManager& mdm = *mainDataManager();
   const ProcedureContext context = this->context();
-  clearing_.start(this, mdm, this, clearingDialogText(mdm.additionalOBDdiagnosis.load()),
+  clearing_.start(this, mdm, this, ProgressDialogDuringDiagnosisOrClearing_F::Run::Clearing,
+                  clearingDialogText(mdm.additionalOBDdiagnosis.load()),
                   [context](auto sink, auto canContinue) {
                     return FaultMemoryRuns::startClearingWorker(context, std::move(sink),
                                                                 std::move(canContinue));

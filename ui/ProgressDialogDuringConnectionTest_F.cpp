@@ -105,7 +105,11 @@ ProgressDialogDuringConnectionTest_F::ProgressDialogDuringConnectionTest_F(
   refreshScreen();
 }
 
-void ProgressDialogDuringConnectionTest_F::viewWillAppear() { refreshScreen(); }
+// The initial state again each time the dialog comes to the front, but for a test that has
+// ended: its outcome stays.
+void ProgressDialogDuringConnectionTest_F::viewWillAppear() {
+  if (!outcomeShown_) refreshScreen();
+}
 
 void ProgressDialogDuringConnectionTest_F::setButtonEnabled(QPushButton* button, bool enabled) {
   // Drawn at half opacity when disabled, and its explanation dimmed with it.
@@ -116,6 +120,7 @@ void ProgressDialogDuringConnectionTest_F::setButtonEnabled(QPushButton* button,
 }
 
 void ProgressDialogDuringConnectionTest_F::refreshScreen() {
+  outcomeShown_ = false;
   theButtons->hide();
   statusDuringConnectionTest->setPlainText(
       L("Verbindung wird aufgebaut. Bitte warten!\nSollte keine Verbindung hergestellt werden "
@@ -139,6 +144,14 @@ void ProgressDialogDuringConnectionTest_F::refreshScreen() {
 void ProgressDialogDuringConnectionTest_F::prepareProgressDialogDuringConnectionTest(int stage) {
   MainDataManager* mdm = &mainDataManager_;
   const QString noConnection = L("Es konnte keine Verbindung hergestellt werden");
+  // An outcome ends the test: nothing turns any more, and a running stage that comes late
+  // changes nothing.
+  if (isConnectionTestOutcome(stage)) {
+    outcomeShown_ = true;
+    activityIndicator->stopAnimating();
+  } else if (outcomeShown_) {
+    return;
+  }
   switch (stage) {
     case kStageNoConnection:
       theButtons->show();

@@ -79,6 +79,7 @@ class ProgressDialogDuringConnectionTest_F : public Screen,
   ConnectionTestDialogDelegate* delegate_;
   std::shared_ptr<InterBT> link_;  // what the screens opened from the dialog speak to the car with
   std::shared_ptr<ConnectionTestProgressSink> sink_;
+  bool outcomeShown_ = false;
 };
 
 }  // namespace torvex

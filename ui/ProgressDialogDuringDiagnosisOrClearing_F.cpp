@@ -108,32 +108,70 @@ void ProgressDialogDuringDiagnosisOrClearing_F::finish() {
 
 void ProgressDialogDuringDiagnosisOrClearing_F::operationEnded() {
   workerEnded_ = true;
+  // A run stopped by Cancel ends without an end message of its own.
+  if (stopping_ && !endShown_) showCancelledEnd();
   if (endShown_) okBtn->show();
+}
+
+void ProgressDialogDuringDiagnosisOrClearing_F::showDiagnosisEnd(const QString& explanation,
+                                                                 int32_t unitsAsked) {
+  auto L = [](const char* key) { return tr_(key); };
+  const WorkableModell* car = mainDataManager_.workableModell.get();
+  explanationTV->setPlainText(explanation);
+  diagnoseDoneTV->setPlainText(QString("%1 %2/%3\n%4 %5\n%6 %7")
+                                   .arg(L("Anzahl von Steuergeräten mit Antwort: "))
+                                   .arg(car ? car->getNumberOfAllECUsThatResponded() : 0)
+                                   .arg(unitsAsked)
+                                   .arg(L("Anzahl gefundener Fehler: "))
+                                   .arg(car ? car->getNumberOfAllIdentifiedFaults() : 0)
+                                   .arg(L("...davon OBD: "))
+                                   .arg(car ? car->getNumberOfAllIdentifiedOBDFaultsOnly() : 0));
+  progressPB->hide();
+  diagnoseDoneTV->show();
+  finish();
+}
+
+void ProgressDialogDuringDiagnosisOrClearing_F::showClearingEnd(const QString& explanation) {
+  const WorkableModell* car = mainDataManager_.workableModell.get();
+  explanationTV->setPlainText(QString("%1\n\n%2").arg(
+      explanation, tr_("Bitte führen Sie eine erneute Diagnose durch, um zu überprüfen, ob die Fehler "
+                       "erfolgreich gelöscht werden konnten.")));
+  diagnoseDoneTV->setPlainText(QString("%1 %2")
+                                   .arg(tr_("Anzahl der Fehler, die gelöscht werden sollten: "))
+                                   .arg(car ? car->getNumberOfSelectedECUFaultsForClearing() : 0));
+  progressPB->hide();
+  diagnoseDoneTV->show();
+  finish();
+}
+
+void ProgressDialogDuringDiagnosisOrClearing_F::showCancelledEnd() {
+  if (run_ == Run::Clearing)
+    showClearingEnd(tr_("Das Fehler-Löschen wurde abgebrochen"));
+  else
+    showDiagnosisEnd(tr_("Die Diagnose wurde abgebrochen"), unitsAsked_);
 }
 
 void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
     const ProgressDialogInfoForUpdate& info) {
   auto L = [](const char* key) { return tr_(key); };
   const WorkableModell* car = mainDataManager_.workableModell.get();
-  const int responded = car ? car->getNumberOfAllECUsThatResponded() : 0;
-  const int faults = car ? car->getNumberOfAllIdentifiedFaults() : 0;
-  const int obd = car ? car->getNumberOfAllIdentifiedOBDFaultsOnly() : 0;
-  const int toClear = car ? car->getNumberOfSelectedECUFaultsForClearing() : 0;
   const int n = info.updatedNumber1;
-  // Once the end is shown (a Cancel shows it at once), a progress message the worker sent before
-  // it saw the Cancel does not bring the running texts back.
+  // The units a diagnosis has asked so far, for its end after a Cancel.
+  if (info.messageID == kMsgDiagnosisUnitAsked) unitsAsked_ = n;
+  // Once the end is shown, or while the run stops after a Cancel, a progress message the worker
+  // sent before it saw the Cancel does not bring the running texts back.
   const bool progressOnly = info.messageID == kMsgDiagnosisUnitAsked || info.messageID == kMsgClearingStep ||
                             info.messageID == kMsgSearchingCompatibleUnits ||
                             info.messageID == kMsgCodingReadOutStarted || info.messageID == kMsgCodingStep;
-  if (endShown_ && progressOnly) return;
+  if ((endShown_ || stopping_) && progressOnly) return;
   switch (info.messageID) {
     case kMsgDiagnosisUnitAsked:
       explanationTV->setPlainText(QString("%1\n%2 %3/%4\n%5 %6")
                                       .arg(theTitleText, L("Steuergeräte geantwortet/abgefragt: "))
-                                      .arg(responded)
+                                      .arg(car ? car->getNumberOfAllECUsThatResponded() : 0)
                                       .arg(n)
                                       .arg(L("Anzahl gefundener Fehler: "))
-                                      .arg(faults));
+                                      .arg(car ? car->getNumberOfAllIdentifiedFaults() : 0));
       setBar(info.progressBarValue);
       break;
     case kMsgClearingStep:
@@ -145,29 +183,10 @@ void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagno
       setBar(info.progressBarValue);
       break;
     case kMsgDiagnosisDone:
-      explanationTV->setPlainText(L("Die Diagnose ist beendet"));
-      diagnoseDoneTV->setPlainText(QString("%1 %2/%3\n%4 %5\n%6 %7")
-                                       .arg(L("Anzahl von Steuergeräten mit Antwort: "))
-                                       .arg(responded)
-                                       .arg(n)
-                                       .arg(L("Anzahl gefundener Fehler: "))
-                                       .arg(faults)
-                                       .arg(L("...davon OBD: "))
-                                       .arg(obd));
-      progressPB->hide();
-      diagnoseDoneTV->show();
-      finish();
+      showDiagnosisEnd(L("Die Diagnose ist beendet"), n);
       break;
     case kMsgClearingDone:
-      explanationTV->setPlainText(QString("%1\n\n%2").arg(
-          L("Das Fehler-Löschen ist beendet"),
-          L("Bitte führen Sie eine erneute Diagnose durch, um zu überprüfen, ob die Fehler "
-            "erfolgreich gelöscht werden konnten.")));
-      diagnoseDoneTV->setPlainText(
-          QString("%1 %2").arg(L("Anzahl der Fehler, die gelöscht werden sollten: ")).arg(toClear));
-      progressPB->hide();
-      diagnoseDoneTV->show();
-      finish();
+      showClearingEnd(L("Das Fehler-Löschen ist beendet"));
       break;
     case kMsgCodingCheckDone:
       explanationTV->setPlainText(L("Die Suche nach kodierbaren Steuergeräten ist beendet"));
@@ -225,9 +244,16 @@ void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagno
 }
 
 void ProgressDialogDuringDiagnosisOrClearing_F::theCancelBtnTapped() {
+  if (endShown_ || stopping_) return;
+  stopping_ = true;
   if (delegate_) delegate_->set_canContinueWithDiagnosisOrClearing_To_False();
-  updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
-      ProgressDialogInfoForUpdate::initWithMessageID(kMsgDiagnosisDone));
+  // The worker stops at its next check, once the request in progress has its answer or its
+  // deadline: until then the run is stopping, not ended.
+  cancelBtn->hide();
+  explanationTV->setPlainText(
+      run_ == Run::Clearing ? tr_("Das Fehler-Löschen wird nach der laufenden Anfrage beendet. Bitte warten…")
+                            : tr_("Die Diagnose wird nach der laufenden Anfrage beendet. Bitte warten…"));
+  if (workerEnded_) showCancelledEnd();
 }
 
 void ProgressDialogDuringDiagnosisOrClearing_F::theOKBtnTapped() {

@@ -23,11 +23,16 @@ class ProgressDialogDelegate {
 
 // The modal dialog of a long operation: title and explanation, a bar, and at the end a summary
 // with OK. The operation's worker reports through the sink of this very dialog, so a late
-// message can never land in a newer dialog; OK appears only once the worker has ended.
+// message can never land in a newer dialog; OK appears only once the worker has ended. After
+// Cancel the dialog says that the run stops after the request in progress, and shows the run's
+// end only once its worker has ended.
 class ProgressDialogDuringDiagnosisOrClearing_F : public Screen {
   Q_OBJECT
 
  public:
+  // The run a Cancel stops: what the dialog says while it stops and once it has.
+  enum class Run { Diagnosis, Clearing };
+
   ProgressDialogDuringDiagnosisOrClearing_F(MainDataManager& mainDataManager,
                                             ProgressDialogDelegate* delegate, const QString& text,
                                             int32_t numberOfMsgInTotal = 0, QWidget* parent = nullptr);
@@ -44,6 +49,7 @@ class ProgressDialogDuringDiagnosisOrClearing_F : public Screen {
 
   void theCancelBtnTapped();
   void theOKBtnTapped();
+  void setRun(Run run) { run_ = run; }
 
   // The title bar; the screen that runs the operation may name it.
   NavigationBar* navigationBar;
@@ -55,17 +61,27 @@ class ProgressDialogDuringDiagnosisOrClearing_F : public Screen {
   QPushButton* cancelBtn;
 
   bool workerEnded() const { return workerEnded_; }
+  // Cancel was tapped and the run has not shown its end yet.
+  bool stopping() const { return stopping_ && !endShown_; }
 
  private:
   class Sink;
   void setBar(int32_t percent);
   void finish();
+  // The end of a diagnosis with N units asked; the end of a clearing.
+  void showDiagnosisEnd(const QString& explanation, int32_t unitsAsked);
+  void showClearingEnd(const QString& explanation);
+  // The end of a run stopped by Cancel, with what it did before it stopped.
+  void showCancelledEnd();
 
   MainDataManager& mainDataManager_;
   ProgressDialogDelegate* delegate_;
   std::shared_ptr<ProgressSink> sink_;
+  Run run_ = Run::Diagnosis;
   bool endShown_ = false;
   bool workerEnded_ = false;
+  bool stopping_ = false;
+  int32_t unitsAsked_ = 0;  // of a diagnosis, as its progress messages counted them
 };
 
 }  // namespace torvex

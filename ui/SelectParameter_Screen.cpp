@@ -73,10 +73,18 @@ QWidget* makeField(QWidget* parent, int slot, QLabel*& name, QLabel*& value, QLa
   return field;
 }
 
-// The unit beside the value; "-" (no unit) is not shown beside it.
-void setUnit(Parameter_Display_Simple* field, const QString& unit) {
-  field->unit()->setText(unit);
-  field->unit()->setVisible(!unit.isEmpty() && unit != "-");
+// The unit beside the value: shown only beside a number read now, never beside the empty
+// mark or a status text; "-" (no unit) is not shown at all.
+void showUnitIfValue(Parameter_Display_Simple* field) {
+  bool number = false;
+  field->value()->text().toDouble(&number);
+  const QString unit = field->unit()->text();
+  field->unit()->setVisible(number && !unit.isEmpty() && unit != "-");
+}
+
+void setValue(Parameter_Display_Simple* field, const QString& text) {
+  field->value()->setText(text);
+  showUnitIfValue(field);
 }
 
 }  // namespace
@@ -185,9 +193,9 @@ void SelectParameter_Screen::viewDidLoad() {
   run_.reset();
   initParameterFieldsWithClick();
   for (auto it = theParameterFields.cbegin(); it != theParameterFields.cend(); ++it) {
-    it.value()->name()->setText(QString::asprintf("P%d", it.key() + 1));
-    it.value()->value()->setText("-");
-    setUnit(it.value(), "-");
+    it.value()->name()->setText(emptySlotName(it.key()));
+    it.value()->unit()->setText("-");
+    setValue(it.value(), "-");
   }
   MainDataManager& mdm = *mainDataManager();
   selectionMotor_ = mdm.theIDofIdentifiedMotorECUVForWhichTheParametersHaveBeenSelected;
@@ -232,8 +240,14 @@ int SelectParameter_Screen::numberOfSelectedParameters() const {
 }
 
 void SelectParameter_Screen::showValue(const QString& text, int inFieldNumber) {
-  if (Parameter_Display_Simple* field = theParameterFields.value(inFieldNumber)) field->value()->setText(text);
+  if (Parameter_Display_Simple* field = theParameterFields.value(inFieldNumber)) setValue(field, text);
 }
+
+void SelectParameter_Screen::showNoCurrentValues() {
+  for (Parameter_Display_Simple* field : theParameterFields) setValue(field, "-");
+}
+
+QString SelectParameter_Screen::emptySlotName(int slot) { return QString::asprintf("P%d", slot + 1); }
 
 ECUParameter* SelectParameter_Screen::parameterAt(int slot) const {
   if (slot < 0 || slot > 5) return nullptr;
@@ -247,17 +261,18 @@ void SelectParameter_Screen::parameterHasBeenDroppedInField(ECUParameter* parame
   if (!field) return;
   if (parameter) {
     field->name()->setText(QString::fromStdString(parameter->name));
-    field->value()->setText("-");
-    setUnit(field, QString::fromStdString(parameter->einh));
+    field->unit()->setText(QString::fromStdString(parameter->einh));
+    setValue(field, "-");
     selectedParameters_[static_cast<size_t>(fieldID)] = parameter->indexID;
     char buf[512];
     std::snprintf(buf, sizeof buf, " ->Param: %s  paramID=%s indexID=%d in field: %d",
                   parameter->name.c_str(), parameter->pn.c_str(), parameter->indexID, fieldID);
     MainDataManager::myLogI(kLogName, buf);
   } else {
-    field->name()->setText("-");
-    field->value()->setText("-");
-    setUnit(field, "-");
+    // An empty slot looks the same however it became empty: its slot name and the empty mark.
+    field->name()->setText(emptySlotName(fieldID));
+    field->unit()->setText("-");
+    setValue(field, "-");
     selectedParameters_[static_cast<size_t>(fieldID)] = -1;
     MainDataManager::myLogI(kLogName, " ->Param: NONE in field: " + std::to_string(fieldID));
   }
@@ -351,10 +366,14 @@ void SelectParameter_Screen::viewDidAppear() {
 
 void SelectParameter_Screen::viewWillDisappear() {
   MainDataManager& mdm = *mainDataManager();
-  mdm.theIDofIdentifiedMotorECUVForWhichTheParametersHaveBeenSelected = selectionMotor_;
-  mdm.theIDsOfselectedParametersForMonitoring = selectedParameters_;
   stopMonitoring();
   backBtn->setTitle(tr_("zurück"));
+  // Without an identified engine there is nothing to choose, and nothing is stored: the
+  // selection made for an engine stays, for a later connection that identifies it again.
+  const WorkableModell* car = mdm.workableModell.get();
+  if (!car || !car->motor) return;
+  mdm.theIDofIdentifiedMotorECUVForWhichTheParametersHaveBeenSelected = selectionMotor_;
+  mdm.theIDsOfselectedParametersForMonitoring = selectedParameters_;
   saveSelectedParametersWithCurrentMotorIDToSharedPreferences();
 }
 
@@ -410,7 +429,10 @@ void SelectParameter_Screen::startWorkerWhenPossible(const std::shared_ptr<std::
 
 void SelectParameter_Screen::monitoringWorkerEnded(const std::shared_ptr<std::atomic<bool>>& run,
                                                    bool connectionLost) {
-  if (!connectionLost || run != run_) return;
+  if (!connectionLost) return;
+  // Nothing read before the link was lost is shown as if it were current.
+  showNoCurrentValues();
+  if (run != run_) return;
   stopMonitoring();
   startStopMonitoringBtn->setTitle(tr_("Start Monitoring"));
   showAlertWithText(tr_("Monitoring_ConnectionLost"));

@@ -76,7 +76,12 @@ class SelectParameter_Screen : public ActionBar_Base_Screen, public Select_Param
   // The slot of a field button, -1 for any other object.
   int getButtonIndex(const QObject* button) const;
   int numberOfSelectedParameters() const;
+  // Shows a slot's value text; its unit stands beside it only when the text is a number.
   void showValue(const QString& text, int inFieldNumber);
+  // Every slot shows the empty mark: no value is current (the link was lost).
+  void showNoCurrentValues();
+  // The name an empty slot shows: "P1" to "P6".
+  static QString emptySlotName(int slot);
   // Puts the parameter (none: nothing) into the slot.
   void parameterHasBeenDroppedInField(ECUParameter* parameter, int fieldID);
 

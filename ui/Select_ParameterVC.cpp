@@ -27,8 +27,16 @@ Select_ParameterVC::Select_ParameterVC(MainDataManager& mainDataManager, std::sh
   setObjectName("Select_ParameterVC");
   QVBoxLayout* layout = layOutWithTitleBar(this, tr_("Parameter wählen"), &navigationBar,
                                            QMargins(0, 0, 0, 0));
+  // Above the list, with the screen's margins.
+  auto* reasonLine = new QHBoxLayout;
+  reasonLine->setContentsMargins(Style::kMargin, 12, Style::kMargin, 0);
+  reasonTV = new TextView(this);
+  reasonTV->setObjectName("reasonTV");
+  reasonTV->setFitsContent(true);
+  reasonLine->addWidget(reasonTV);
   theTable = new SectionedList(this);
   theTable->setObjectName("theTable");
+  layout->addLayout(reasonLine);
   layout->addWidget(theTable, 1);
 
   ButtonRow* buttons = ButtonRow::atFootOf(this);
@@ -57,6 +65,14 @@ void Select_ParameterVC::resizeEvent(QResizeEvent* event) {
 
 void Select_ParameterVC::prepareAllParametersForCurrentEngine() {
   allParametersForCurrentEngine = MonitoringRun::parametersOfferedByEngine(*mainDataManager());
+  // An empty list says why.
+  const WorkableModell* car = mainDataManager()->workableModell.get();
+  reasonTV->setPlainText(
+      !car || !car->motor
+          ? tr_("Bei der letzten Verbindung wurde kein Motor erkannt. Ohne erkannten Motor gibt es keine "
+                "Parameter zur Auswahl.")
+          : tr_("Für den erkannten Motor sind keine Parameter bekannt."));
+  reasonTV->setVisible(allParametersForCurrentEngine.empty());
 }
 
 QString Select_ParameterVC::rowText(const ECUParameter& parameter) {

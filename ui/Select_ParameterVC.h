@@ -18,8 +18,9 @@ class Select_ParameterVCDelegate {
   virtual void select_ParameterVCDidFinishWithParameter(ECUParameter* parameter) = 0;
 };
 
-// The live values the identified engine offers, to choose the parameter of one monitoring
-// slot. The list changes nothing itself: it reports the choice to its delegate.
+// The live values the engine identified by the last connection test offers, to choose the
+// parameter of one monitoring slot; an empty list says why. The list changes nothing itself: it
+// reports the choice to its delegate.
 class Select_ParameterVC : public ActionBar_Base_Screen {
   Q_OBJECT
 
@@ -38,6 +39,8 @@ class Select_ParameterVC : public ActionBar_Base_Screen {
   void keinParameterBtnTapped();
 
   NavigationBar* navigationBar;
+  // Why the list is empty; hidden while it offers parameters.
+  TextView* reasonTV;
   SectionedList* theTable;
   WrapButton* backBtn;
   WrapButton* keinParameterBtn;

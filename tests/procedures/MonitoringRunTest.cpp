@@ -314,8 +314,14 @@ TEST_F(MonitoringRunTest, ParametersTheEngineOffersOverEachProtocol) {
     SCOPED_TRACE(c.protocol);
     choose(eModel, c.protocol);
     unit(0x12).identifiedVariant = c.variant;
+    mdm->workableModell->motor = c.variant;
     EXPECT_EQ(MonitoringRun::parametersOfferedByEngine(*mdm), c.expected);
   }
+  // A later test in which no engine answered: the engine unit keeps the variant found before,
+  // but this connection has no engine to offer parameters.
+  unit(0x12).identifiedVariant = both;
+  mdm->workableModell->motor = nullptr;
+  EXPECT_TRUE(MonitoringRun::parametersOfferedByEngine(*mdm).empty());
   mdm->workableModell.reset();
   EXPECT_TRUE(MonitoringRun::parametersOfferedByEngine(*mdm).empty());
   EXPECT_EQ(MonitoringRun::protocolToUse(*mdm), kProtocolKLine);

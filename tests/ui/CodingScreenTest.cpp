@@ -175,6 +175,9 @@ TEST_F(CodingScreenTest, ReadOutBacksUpThenAValueIsWrittenWithItsCheckByteAndRes
   choice->loadBtn_tapped();
   ui->settle();
   EXPECT_EQ(qobject_cast<Coding_Screen*>(ui->stack().topScreen()), coding);
+  Toast* toast = ui->stack().findChild<Toast*>("toast");
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->text(), "The backup is loaded");
   const int position = *coding->currentSession->positionOfLine(kLine3000);
   EXPECT_EQ(coding->currentSession->linesToWrite, (std::vector<int>{position}));
   coding->codingPossibilitiesBtn_tapped();
@@ -184,8 +187,67 @@ TEST_F(CodingScreenTest, ReadOutBacksUpThenAValueIsWrittenWithItsCheckByteAndRes
   tapOK(writeAgreeing());
   EXPECT_EQ(kombi.line(0x30, 0x00), original);
   EXPECT_EQ(writes(kombi), 2);
+  // Written: what the values view shows is the unit's coding, not a backup still to write.
+  ASSERT_EQ(coding->shownView(), 3);
+  EXPECT_EQ(coding->descriptionTV->toPlainText().toStdString(),
+            localizedString("Nun bitte die Werte für die gewünschten Kodierungen festlegen - evtl auch weiter "
+                            "nach unten scrollen."));
   // No backup was replaced or added by the writes.
   EXPECT_EQ(backups().size(), 1u);
+}
+
+// A backup that holds what the unit holds: loading it says so, and the values view says there
+// is nothing to write where the write button would stand. A value chosen before the load is
+// taken back by it: its line is written.
+TEST_F(CodingScreenTest, LoadedBackupEqualToTheUnitSaysThereIsNothingToWrite) {
+  const std::string matches = "The backup matches the control unit's coding: there is nothing to write.";
+  struct Case {
+    const char* name;
+    bool valueChosenBefore;
+    const char* toast;
+    bool writeButton;
+  } cases[] = {
+      {"nothing chosen", false, "The backup is loaded\nThe backup matches the control unit's coding: there is nothing to write.",
+       false},
+      {"a value chosen before", true, "The backup is loaded", true},
+  };
+  open();
+  check();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    readOut("KOMBI");
+    ASSERT_EQ(coding->shownView(), 3);
+    if (c.valueChosenBefore) choose("BC_DIGITAL_V", 1);
+    coding->backBtn_CodingsForECU_tapped();
+    coding->backupBtn_tapped();
+    auto* choice = qobject_cast<DialogSelectBackupForRestoreVC*>(ui->stack().topScreen());
+    ASSERT_NE(choice, nullptr);
+    ASSERT_FALSE(choice->allAvailableBackupsAsFiles.empty());
+    // The last in the list: made by a read-out, equal to the unit.
+    choice->didSelectRow(static_cast<int>(choice->allAvailableBackupsAsFiles.size()) - 1);
+    choice->loadBtn_tapped();
+    ui->settle();
+    ASSERT_EQ(ui->stack().topScreen(), coding);
+    Toast* toast = ui->stack().findChild<Toast*>("toast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->text(), c.toast);
+    qDeleteAll(ui->stack().findChildren<Toast*>());
+    coding->codingPossibilitiesBtn_tapped();
+    ASSERT_EQ(coding->shownView(), 3);
+    EXPECT_EQ(coding->doCodingBtn_CodingsForECU->isVisibleTo(coding), c.writeButton);
+    EXPECT_EQ(coding->descriptionTV->toPlainText().toStdString() == matches, !c.writeButton);
+    EXPECT_TRUE(bulletFilled("BC_DIGITAL_V", 0));
+    // Reset goes back to the loaded backup: still nothing to write.
+    if (!c.writeButton) {
+      coding->resetBtn_CodingsForECU_tapped();
+      EXPECT_EQ(coding->descriptionTV->toPlainText().toStdString(), matches);
+      // A value chosen now is to be written, and its description is shown.
+      choose("BC_DIGITAL_V", 1);
+      EXPECT_TRUE(coding->doCodingBtn_CodingsForECU->isVisibleTo(coding));
+      EXPECT_NE(coding->descriptionTV->toPlainText().toStdString(), matches);
+    }
+  }
+  EXPECT_EQ(writes(kombi), 0);
 }
 
 TEST_F(CodingScreenTest, ReadBackThatDiffersIsReportedAsFailedAndAsksForANewReadOut) {
@@ -520,6 +582,17 @@ class CodingScreenTour : public CodingScreenTest {
     choice->loadBtn_tapped();
     ui->settle();
     shot("backup_refused");
+
+    // A backup equal to the unit: the notice when it is loaded, the values with nothing to write.
+    coding->backupBtn_tapped();
+    choice = qobject_cast<DialogSelectBackupForRestoreVC*>(ui->stack().topScreen());
+    ASSERT_NE(choice, nullptr);
+    choice->didSelectRow(static_cast<int>(choice->allAvailableBackupsAsFiles.size()) - 1);
+    choice->loadBtn_tapped();
+    ui->settle();
+    shot("backup_equal");
+    coding->codingPossibilitiesBtn_tapped();
+    shot("values_nothing_to_write");
 
     // A write whose read-back differs.
     coding->codingPossibilitiesBtn_tapped();

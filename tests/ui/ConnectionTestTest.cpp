@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
+#include "link/AdapterCommands.h"
+#include "link/InterBT.h"
 #include "procedures/LongOperation.h"
 #include "ui/Home_Screen.h"
 #include "ui/ProgressDialogDuringConnectionTest_F.h"
+#include "ui/kit/Alert.h"
+#include "LookCheck.h"
 #include "UiHarness.h"
 
 namespace torvex {
@@ -31,8 +36,11 @@ TEST(ConnectionTest, RefusedAdapterEndsInStageZeroWithTheHeaderLogged) {
   auto* dialog = qobject_cast<ProgressDialogDuringConnectionTest_F*>(ui.stack().topScreen());
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->theButtons->isVisibleTo(dialog));
+  EXPECT_TRUE(dialog->activityIndicator->isAnimating());  // the outcome is not shown yet
   ASSERT_TRUE(ui.waitFor([&] { return dialog->theButtons->isVisibleTo(dialog); }));
   EXPECT_EQ(ui.mdm().connectionStatus, kConnectionFailed);
+  EXPECT_FALSE(dialog->activityIndicator->isAnimating());
+  EXPECT_FALSE(dialog->activityIndicator->isVisibleTo(dialog));
   EXPECT_FALSE(dialog->diagnose_btnBtn->isEnabled());
   EXPECT_FALSE(dialog->coding_btn->isEnabled());
   EXPECT_FALSE(dialog->parameter_btn->isEnabled());
@@ -58,7 +66,8 @@ TEST(ConnectionTest, RefusedAdapterEndsInStageZeroWithTheHeaderLogged) {
   dialog->theHomeBtnTapped();
   ui.settle();
   EXPECT_EQ(ui.stack().depth(), 0);
-  EXPECT_EQ(home->verbindungTF->text(), "nicht OK / 12.3V");
+  // The voltage of an earlier test is not shown as this connection's.
+  EXPECT_EQ(home->verbindungTF->text(), "nicht OK / keine Info");
 }
 
 TEST(ConnectionTest, SimulationIdentifiesTheEngine) {
@@ -139,6 +148,44 @@ TEST(ConnectionTestDialog, StagesAsTheOutcomeAllows) {
   EXPECT_EQ(dialog.statusDuringConnectionTest->toPlainText(), status);
 }
 
+// The spinner turns while the test runs (its progress and warning stages included) and stops on
+// every outcome; an outcome stays when the dialog comes to the front again.
+TEST(ConnectionTestDialog, OnlyARunningTestShowsActivity) {
+  test::UiHarness ui;
+  ui.mdm().connectionStatus = kConnectionUp;
+  auto* home = ui.find<Home_Screen>("Home_Screen");
+  auto* dialog = new ProgressDialogDuringConnectionTest_F(ui.mdm(), home);
+  home->presentViewController(dialog, true);
+  for (int stage : {kStageProgress, kStageCanWithoutExtendedAddress, 6}) {
+    dialog->prepareProgressDialogDuringConnectionTest(stage);
+    EXPECT_TRUE(dialog->activityIndicator->isAnimating()) << stage;
+    EXPECT_TRUE(dialog->activityIndicator->isVisibleTo(dialog)) << stage;
+  }
+  for (int stage : {kStageNoConnection, kStageEngineIdentified, kStageNoEngineAnswer,
+                    kStageCanWithoutExtendedAddressNoEngine}) {
+    dialog->refreshScreen();
+    EXPECT_TRUE(dialog->activityIndicator->isAnimating()) << stage;
+    dialog->prepareProgressDialogDuringConnectionTest(stage);
+    EXPECT_FALSE(dialog->activityIndicator->isAnimating()) << stage;
+    EXPECT_FALSE(dialog->activityIndicator->isVisibleTo(dialog)) << stage;
+    // A running stage that comes late changes nothing.
+    const QString waiting = dialog->pleaseWaitL->toPlainText();
+    dialog->prepareProgressDialogDuringConnectionTest(kStageProgress);
+    EXPECT_FALSE(dialog->activityIndicator->isAnimating()) << stage;
+    EXPECT_TRUE(dialog->theButtons->isVisibleTo(dialog)) << stage;
+    EXPECT_EQ(dialog->pleaseWaitL->toPlainText(), waiting) << stage;
+  }
+  // A screen opened from the dialog and closed again: the outcome is still shown.
+  const QString outcome = dialog->statusDuringConnectionTest->toPlainText();
+  auto* over = new Screen;
+  dialog->presentViewController(over, false);
+  dialog->dismissViewController(false);
+  ui.settle();
+  EXPECT_EQ(dialog->statusDuringConnectionTest->toPlainText(), outcome);
+  EXPECT_TRUE(dialog->theButtons->isVisibleTo(dialog));
+  EXPECT_FALSE(dialog->activityIndicator->isAnimating());
+}
+
 }  // namespace
 }  // namespace torvex
 
@@ -194,6 +241,7 @@ TEST(ConnectionTest, CanCarOverTheFakeAdapterShowsTheButtonsOfItsOutcome) {
     EXPECT_EQ(dialog->coding_btn->isEnabled(), c.codingEnabled);
     EXPECT_EQ(dialog->parameter_btn->isEnabled(), c.codingEnabled);
     EXPECT_EQ(ui.mdm().additionalOBDdiagnosis.load(), !c.adapterKnowsCEA);
+    EXPECT_FALSE(dialog->activityIndicator->isAnimating());
     ASSERT_TRUE(ui.screenshot(c.adapterKnowsCEA ? "connection_test_can_en" : "connection_test_can_no_cea_en"));
   }
 }
@@ -214,6 +262,51 @@ TEST(ConnectionTest, ConnectionClosedDuringIdentificationShowsNoConnection) {
       << dialog->statusDuringConnectionTest->toPlainText().toStdString();
   EXPECT_FALSE(dialog->diagnose_btnBtn->isEnabled());
   EXPECT_TRUE(dialog->ok_btnBtn->isEnabled());
+  EXPECT_FALSE(dialog->activityIndicator->isAnimating());
+}
+
+// A connection lost while the home screen is in front: its connection row says so at once, as
+// before any connection, with no battery voltage that looks current; the buttons that need the
+// connection ask for a connection test. A reconnect that brings the connection back restores
+// the row.
+TEST(ConnectionTest, HomeScreenShowsALostConnectionAtOnce) {
+  test::FakeAdapter fake;
+  fake.reply("0100", test::FakeReply::text({"7E8 06 41 00 BE 1F B8 11 "}));
+  fake.unitAnswers(0x12, "1A 80", kEngineIdentAnswer);
+  StartupOptions options;
+  options.adapter = fake.endpoint();
+  test::UiHarness ui({"en"}, options);
+  auto* dialog = connectionTestOutcome(ui);
+  ASSERT_NE(dialog, nullptr);
+  dialog->theHomeBtnTapped();
+  ui.settle();
+  auto* home = ui.find<Home_Screen>("Home_Screen");
+  ASSERT_EQ(ui.stack().depth(), 0);
+  EXPECT_EQ(home->verbindungTF->text(), "OK / 14.0V");
+
+  // A request through the link meets the adapter dropping the connection.
+  fake.injectFault(0, test::FakeFault::Close);
+  std::shared_ptr<InterBT> link = home->link();
+  std::thread([link] { link->getResponseToCommMessage(AdapterCommands::createCommMessageELM("ATRV")); }).join();
+  EXPECT_EQ(ui.mdm().connectionStatus.load(), kConnectionFailed);
+  ASSERT_TRUE(ui.waitFor([&] { return home->verbindungTF->text() == "not OK / no info"; }))
+      << home->verbindungTF->text().toStdString();
+  ASSERT_TRUE(ui.screenshot("home_connection_lost_en"));
+  for (const std::string& p : test::lookProblems(ui)) ADD_FAILURE() << p;
+  home->diagnose_ScreenBtnTapped();
+  ui.settle();
+  AlertView* alert = AlertView::current(ui.delegate->window());
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->title(), "No connection");
+  alert->tapButton(0);
+  ui.settle();
+
+  // A procedure's link check reconnects: the connection is up again.
+  fake.clearFault();
+  std::thread([link] { link->reconnect(); }).join();
+  ASSERT_EQ(ui.mdm().connectionStatus.load(), kConnectionUp);
+  ASSERT_TRUE(ui.waitFor([&] { return home->verbindungTF->text() == "OK / 14.0V"; }))
+      << home->verbindungTF->text().toStdString();
 }
 
 }  // namespace

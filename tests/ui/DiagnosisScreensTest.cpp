@@ -67,19 +67,22 @@ class FakeCar {
     asked_.clear();
   }
 
-  // The next request of this text waits until release().
-  void hold(const std::string& request) {
+  // The next request of this text (to this unit; to any unit with -1) waits until release().
+  void hold(const std::string& request, int unit = -1) {
     std::lock_guard g(m_);
     hold_ = request;
+    holdUnit_ = unit;
     held_ = false;
   }
   bool waitUntilHeld() {
     std::unique_lock g(m_);
     return changed_.wait_for(g, std::chrono::seconds(60), [this] { return held_; });
   }
-  void release() {
+  // Lets the held request go: answered as usual, or with the reply given.
+  void release(std::optional<FakeReply> instead = std::nullopt) {
     std::lock_guard g(m_);
     hold_.clear();
+    releaseWith_ = std::move(instead);
     changed_.notify_all();
   }
 
@@ -97,11 +100,19 @@ class FakeCar {
 
   std::optional<FakeReply> answer(const std::string& request) {
     std::unique_lock g(m_);
-    if (!hold_.empty() && request == hold_) {
+    std::optional<FakeReply> instead;
+    if (!hold_.empty() && request == hold_ && (holdUnit_ < 0 || holdUnit_ == target_)) {
       held_ = true;
       changed_.notify_all();
       changed_.wait(g, [this] { return hold_.empty(); });
+      instead = std::move(releaseWith_);
+      releaseWith_.reset();
     }
+    std::optional<FakeReply> usual = usualAnswer(request);
+    return instead ? instead : usual;
+  }
+
+  std::optional<FakeReply> usualAnswer(const std::string& request) {
     if (request.rfind("ATSH ", 0) == 0 && request.size() >= 10) {
       functional_ = request.substr(5, 5) == "C4 EF";
       target_ = std::stoi(request.substr(8, 2), nullptr, 16);
@@ -134,6 +145,8 @@ class FakeCar {
   bool functional_ = false;
   int target_ = 0;
   std::string hold_;
+  int holdUnit_ = -1;
+  std::optional<FakeReply> releaseWith_;
   bool held_ = false;
 };
 
@@ -452,9 +465,11 @@ TEST(DiagnosisScreens, DiagnoseSelectClearAndMailTheReport) {
   }
 }
 
-// Cancel before the first unit, from the home screen's diagnosis button: the run ends saying
-// so in the session log, without its done message and without a report, and nothing is read.
-TEST(DiagnosisScreens, CancelBeforeTheFirstUnit) {
+// Cancel before the first unit, from the home screen's diagnosis button: the dialog says the run
+// stops until its worker has ended, then shows the cancelled end with nothing asked; the run ends
+// saying so in the session log, without its done message and without a report, and nothing is
+// read.
+TEST(DiagnosisScreens, CancelBeforeTheFirstUnitStopsOnceTheWorkerHasAndAsksNothing) {
   FakeAdapter fake;
   fake.reply("0100", FakeReply::text({"86 F1 10 41 00 BE 1F B8 11 AA "}));
   FakeCar car(fake);
@@ -482,7 +497,12 @@ TEST(DiagnosisScreens, CancelBeforeTheFirstUnit) {
   ASSERT_NE(progress, nullptr);
   ASSERT_TRUE(car.waitUntilHeld());
   progress->theCancelBtnTapped();
+  ui.platform.mainQueue.runPending();
+  EXPECT_EQ(progress->explanationTV->toPlainText(),
+            "Die Diagnose wird nach der laufenden Anfrage beendet. Bitte warten…");
   EXPECT_FALSE(progress->okBtn->isVisibleTo(progress));  // the worker still runs
+  EXPECT_FALSE(progress->cancelBtn->isVisibleTo(progress));
+  EXPECT_FALSE(progress->diagnoseDoneTV->isVisibleTo(progress));
   // No second operation while this one runs.
   auto* again = new Diagnosis_Screen(ui.mdm(), home->link(), nullptr);
   progress->presentViewController(again, false);
@@ -498,7 +518,8 @@ TEST(DiagnosisScreens, CancelBeforeTheFirstUnit) {
   ASSERT_EQ(waitForOK(ui), progress);
   EXPECT_TRUE(car.asked().empty());
   EXPECT_EQ(model.getNumberOfAllIdentifiedFaults(), 0);
-  // The dialog shows Cancel's summary: no unit counted as asked.
+  // The cancelled end: no unit asked, none answered.
+  EXPECT_EQ(progress->explanationTV->toPlainText(), "Die Diagnose wurde abgebrochen");
   EXPECT_EQ(progress->diagnoseDoneTV->toPlainText(),
             "Anzahl von Steuergeräten mit Antwort:  0/0\nAnzahl gefundener Fehler:  0\n...davon OBD:  0");
   const std::string log = ui.mdm().decodeTxtWithEcode(
@@ -508,6 +529,76 @@ TEST(DiagnosisScreens, CancelBeforeTheFirstUnit) {
   progress->theOKBtnTapped();
   ui.settle();
   EXPECT_NE(top<KategorySummary_Screen>(ui), nullptr);
+}
+
+// Cancel while a unit's request waits for its answer (the adapter silent): the dialog says the
+// run stops after that request and shows no end and no button while it waits. What the request
+// then brings decides the end: a late answer gives the cancelled end with the units really asked
+// and answered; a connection the silence cost gives the lost-connection end.
+TEST(DiagnosisScreens, CancelDuringAUnitsRequestEndsAsThatRequestEnds) {
+  struct Case {
+    const char* name;
+    std::optional<FakeReply> releasedWith;  // nothing: the unit's usual answer
+    const char* explanation;
+    const char* summary;  // nullptr: none shown
+  } cases[] = {
+      {"late answer", std::nullopt, "Die Diagnose wurde abgebrochen",
+       "Anzahl von Steuergeräten mit Antwort:  1/2\nAnzahl gefundener Fehler:  0\n...davon OBD:  0"},
+      {"connection lost", FakeReply::closeConnection(),
+       "Die Verbindung zum Adapter ist abgebrochen. Der Vorgang konnte nicht abgeschlossen werden, seine "
+       "Ergebnisse sind unvollständig.\nBitte führen Sie einen neuen Verbindungstest durch.",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeAdapter fake;
+    fake.reply("0100", FakeReply::text({"86 F1 10 41 00 BE 1F B8 11 AA "}));
+    FakeCar car(fake);
+    car.answers(0x40, {});  // the engine (0x12) is silent, 0x60 holds a fault
+    car.answers(0x60, {0x1234});
+    StartupOptions options;
+    options.adapter = fake.endpoint();
+    test::UiHarness ui({"de"}, options);
+    WorkableModell& model = chooseModel(ui);
+    ProgressDialogDuringConnectionTest_F* connection = runConnectionTest(ui);
+    ASSERT_NE(connection, nullptr);
+    connection->theDiagnoseBtnTapped();
+    auto* diagnosis = top<Diagnosis_Screen>(ui);
+    ASSERT_NE(diagnosis, nullptr);
+    for (int address : {0x12, 0x40, 0x60})
+      diagnosis->rightSide_SelectForDiagnosis_ECU_F->tapRow(sectionWithUnit(model, address), 0);
+    ASSERT_EQ(model.getNumberOfSelectedWorkableECUsForDiagnosis(), 3);
+    ASSERT_TRUE(model.findFirstWorkableECUWithID(0x12)->selectedForDiagnosis.load());
+
+    car.hold("18 02 FF FF", 0x40);
+    car.forgetAsked();
+    diagnosis->diagnoseBtnTapped();
+    auto* progress = top<ProgressDialogDuringDiagnosisOrClearing_F>(ui);
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(car.waitUntilHeld());
+    progress->theCancelBtnTapped();
+    ui.platform.mainQueue.runPending();  // the progress the worker sent before the Cancel
+    ui.settle();
+    EXPECT_EQ(progress->explanationTV->toPlainText(),
+              "Die Diagnose wird nach der laufenden Anfrage beendet. Bitte warten…");
+    EXPECT_FALSE(progress->okBtn->isVisibleTo(progress));
+    EXPECT_FALSE(progress->cancelBtn->isVisibleTo(progress));
+    EXPECT_FALSE(progress->diagnoseDoneTV->isVisibleTo(progress));
+    car.release(c.releasedWith);
+
+    ASSERT_EQ(waitForOK(ui), progress);
+    EXPECT_EQ(progress->explanationTV->toPlainText(), c.explanation);
+    EXPECT_EQ(progress->diagnoseDoneTV->isVisibleTo(progress), c.summary != nullptr);
+    if (c.summary) EXPECT_EQ(progress->diagnoseDoneTV->toPlainText(), c.summary);
+    // The engine (asked again while it stays silent), then the held unit; nothing after it.
+    const std::vector<int> asked = car.asked();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), 0x40);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), 0x60), 0);
+    progress->theOKBtnTapped();
+    ui.settle();
+    EXPECT_NE(top<KategorySummary_Screen>(ui), nullptr);
+  }
 }
 
 // The dialogs' texts follow the settings. A report that cannot be written whole (no Documents

@@ -47,7 +47,18 @@ TEST(HomeScreen, RowTexts) {
   EXPECT_EQ(Home_Screen::faultsText(&car), "4 ...of which OBD: 1");
   unit->responseType = kResponseValidAnswer;
   mdm.setElmVoltage("12.4V");
-  EXPECT_EQ(Home_Screen::connectionText(mdm), "OK / 12.4V");
+  // OK, with the voltage it read, only while the connection is up.
+  struct Case {
+    int status;
+    const char* text;
+  } cases[] = {{kConnectionUp, "OK / 12.4V"}, {kConnectionFailed, "not OK / no info"}, {kConnectionNever, "not OK / no info"}};
+  for (const Case& c : cases) {
+    mdm.connectionStatus = c.status;
+    EXPECT_EQ(Home_Screen::connectionText(mdm), c.text) << c.status;
+  }
+  mdm.connectionStatus = kConnectionUp;
+  unit->responseType = kResponseNoValidAnswer;
+  EXPECT_EQ(Home_Screen::connectionText(mdm), "not OK / 12.4V");
 
   // An engine variant named 21 with 10 parameters and 2 multi-frame-only ones.
   ECUVariant v("21", 21);

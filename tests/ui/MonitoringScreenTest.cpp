@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/AnswerText.h"
+#include "platform/LocalizedStrings.h"
 #include "procedures/LongOperation.h"
 #include "procedures/MonitoringRun.h"
 #include "ui/Home_Screen.h"
@@ -80,14 +81,45 @@ class MonitoringScreenTest : public ::testing::Test {
     fake.unitAnswers(0x12, "1A 80", answer);
 
     home = ui->find<Home_Screen>("Home_Screen");
+    testConnection();
+    ASSERT_EQ(ui->mdm().workableModell->motor, variant);
+    ASSERT_EQ(ui->mdm().workableModell->communicationProtocolToUse.load(), protocol);
+    ASSERT_TRUE(dialog->parameter_btn->isEnabled());
+  }
+
+  // Runs a connection test from the home screen and waits for its outcome.
+  void testConnection() {
     home->verbindungBtnTapped();
     dialog = qobject_cast<ProgressDialogDuringConnectionTest_F*>(ui->stack().topScreen());
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
     ASSERT_TRUE(ui->waitFor([&] { return dialog->theButtons->isVisibleTo(dialog); }));
-    ASSERT_EQ(ui->mdm().workableModell->motor, variant);
-    ASSERT_EQ(ui->mdm().workableModell->communicationProtocolToUse.load(), protocol);
-    ASSERT_TRUE(dialog->parameter_btn->isEnabled());
+  }
+  // The monitoring screen opened from the connection test's dialog, with the engine's first two
+  // usable parameters chosen for slots 1 and 4.
+  struct TwoSlots {
+    SelectParameter_Screen* screen = nullptr;
+    ECUParameter* one = nullptr;
+    ECUParameter* four = nullptr;
+    MonitoringSelection selection{};
+  };
+  void openWithTwoSlots(TwoSlots& out) {
+    dialog->theParameterBtnTapped();
+    out.screen = monitoringScreen();
+    ASSERT_NE(out.screen, nullptr);
+    const std::vector<int> rows = usableRows(variant->parameterList);
+    ASSERT_GE(rows.size(), 2u);
+    out.one = variant->parameterList[static_cast<size_t>(rows[0])];
+    out.four = variant->parameterList[static_cast<size_t>(rows[1])];
+    choose(out.screen, 1, rows[0]);
+    choose(out.screen, 4, rows[1]);
+    out.selection = {-1, out.one->indexID, -1, -1, out.four->indexID, -1};
+  }
+
+  // Whether the engine answers its identification request.
+  void engineAnswers(bool answers) {
+    std::lock_guard guard(mutex_);
+    engineSilent_ = !answers;
   }
 
   MainDataManager& mdm() { return ui->mdm(); }
@@ -176,9 +208,11 @@ class MonitoringScreenTest : public ::testing::Test {
     std::lock_guard guard(mutex_);
     return held_;
   }
-  void release() {
+  // Lets the held request go: answered as scripted, or with the reply given.
+  void release(std::optional<FakeReply> instead = std::nullopt) {
     std::lock_guard guard(mutex_);
     hold_.clear();
+    releaseWith_ = std::move(instead);
     released_.notify_all();
   }
 
@@ -218,11 +252,17 @@ class MonitoringScreenTest : public ::testing::Test {
  private:
   std::optional<FakeReply> answerFor(const std::string& request) {
     std::unique_lock lock(mutex_);
+    if (engineSilent_ && request == "1A 80") return FakeReply::text({"NO DATA"});
     auto it = answers_.find(request);
     if (it == answers_.end()) return std::nullopt;
     if (request == hold_) {
       held_ = true;
       released_.wait_for(lock, std::chrono::seconds(20), [&] { return hold_.empty(); });
+      if (releaseWith_) {
+        FakeReply instead = std::move(*releaseWith_);
+        releaseWith_.reset();
+        return instead;
+      }
     }
     const Bytes data = it->second;
     if (protocol_ == kProtocolCAN) return FakeReply::text(FakeAdapter::canLines(0x12, data));
@@ -234,7 +274,9 @@ class MonitoringScreenTest : public ::testing::Test {
   std::condition_variable released_;
   std::map<std::string, Bytes> answers_;
   std::string hold_;
+  std::optional<FakeReply> releaseWith_;
   bool held_ = false;
+  bool engineSilent_ = false;
 };
 
 // K-line: two slots chosen through the list, their values on screen and in the engine log,
@@ -265,10 +307,13 @@ TEST_F(MonitoringScreenTest, KLineEngineSlotsValuesAndEngineLog) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->label()->text(), expected);
   }
-  // Back from the list of an empty slot leaves it empty.
+  // Back from the list of an empty slot leaves it empty, named as before.
   list->backBtnTapped();
   ui->settle();
   EXPECT_EQ(screen->selectedParameters()[2], -1);
+  EXPECT_EQ(screen->parameterNameLbl2->text(), "P3");
+  EXPECT_EQ(screen->parameterValueLbl2->text(), "-");
+  EXPECT_FALSE(screen->parameterUnitLbl2->isVisibleTo(screen));
 
   const std::vector<int> rows = usableRows(variant->parameterList);
   ASSERT_GE(rows.size(), 2u);
@@ -279,6 +324,7 @@ TEST_F(MonitoringScreenTest, KLineEngineSlotsValuesAndEngineLog) {
   EXPECT_EQ(screen->parameterNameLbl1->text().toStdString(), one->name);
   EXPECT_EQ(screen->parameterUnitLbl4->text().toStdString(), four->einh);
   EXPECT_EQ(screen->parameterValueLbl4->text(), "-");
+  EXPECT_FALSE(screen->parameterUnitLbl4->isVisibleTo(screen)) << "no unit beside the empty mark";
   const MonitoringSelection selection{-1, one->indexID, -1, -1, four->indexID, -1};
   EXPECT_EQ(screen->selectedParameters(), selection);
   EXPECT_TRUE(screen->startStopMonitoringBtn->isEnabled());
@@ -296,6 +342,9 @@ TEST_F(MonitoringScreenTest, KLineEngineSlotsValuesAndEngineLog) {
   EXPECT_EQ(screen->logStatusBtn->title(), "Start logging");
   ASSERT_TRUE(ui->waitFor([&] { return showsValues(screen, shown); })) << screen->parameterValueLbl1->text().toStdString();
   EXPECT_EQ(screen->parameterValueLbl0->text(), "-");
+  // A number read now stands with its unit.
+  for (auto [label, p] : {std::pair{screen->parameterUnitLbl1, one}, std::pair{screen->parameterUnitLbl4, four}})
+    EXPECT_EQ(label->isVisibleTo(screen), !p->einh.empty() && p->einh != "-") << p->name;
 
   // The engine log: no file yet, so "New" is the only choice; a header, then one line per pass.
   screen->logStatusBtn->click();
@@ -435,16 +484,12 @@ TEST_F(MonitoringScreenTest, EngineLogThatCannotBeWritten) {
 // run and in the user defaults, and comes back for the same engine and protocol only.
 TEST_F(MonitoringScreenTest, KLineSelectionKeptAcrossScreensAndRuns) {
   connect(kProtocolKLine);
-  dialog->theParameterBtnTapped();
-  SelectParameter_Screen* screen = monitoringScreen();
-  ASSERT_NE(screen, nullptr);
-  const std::vector<int> rows = usableRows(variant->parameterList);
-  ASSERT_GE(rows.size(), 2u);
-  ECUParameter* one = variant->parameterList[static_cast<size_t>(rows[0])];
-  ECUParameter* four = variant->parameterList[static_cast<size_t>(rows[1])];
-  choose(screen, 1, rows[0]);
-  choose(screen, 4, rows[1]);
-  const MonitoringSelection selection{-1, one->indexID, -1, -1, four->indexID, -1};
+  TwoSlots two;
+  ASSERT_NO_FATAL_FAILURE(openWithTwoSlots(two));
+  SelectParameter_Screen* screen = two.screen;
+  ECUParameter* one = two.one;
+  ECUParameter* four = two.four;
+  const MonitoringSelection selection = two.selection;
   const auto shown = texts(scriptAnswers(selection));
 
   // The list pushed over the running screen stops the monitoring.
@@ -531,7 +576,7 @@ TEST_F(MonitoringScreenTest, KLineSelectionKeptAcrossScreensAndRuns) {
       const int k = c.expected[static_cast<size_t>(slot)];
       const QString name = screen->theParameterFields.value(slot)->name()->text();
       if (k < 0)
-        EXPECT_TRUE(name == QString("P%1").arg(slot + 1) || name == "-") << name.toStdString();
+        EXPECT_EQ(name, SelectParameter_Screen::emptySlotName(slot));
       else
         EXPECT_EQ(name.toStdString(), mdm().allECUVariantParameters[static_cast<size_t>(k)]->name);
     }
@@ -539,6 +584,97 @@ TEST_F(MonitoringScreenTest, KLineSelectionKeptAcrossScreensAndRuns) {
     ui->settle();
     ASSERT_EQ(ui->stack().depth(), 0);
   }
+}
+
+// The link lost while a slot waits for its answer: the run ends, every slot shows the empty
+// mark without a unit (nothing read before looks current), the user is told, and the home
+// screen shows the connection as lost when it comes to the front again.
+TEST_F(MonitoringScreenTest, LostLinkLeavesNoValueThatLooksCurrent) {
+  connect(kProtocolKLine);
+  TwoSlots two;
+  ASSERT_NO_FATAL_FAILURE(openWithTwoSlots(two));
+  SelectParameter_Screen* screen = two.screen;
+  const auto shown = texts(scriptAnswers(two.selection));
+  screen->startStopMonitoringBtn->click();
+  ASSERT_TRUE(ui->waitFor([&] { return showsValues(screen, shown); }));
+
+  // Slot 4's request meets an adapter that drops the connection.
+  hold(requestText(ParameterAbfragen::createParameterRequestMessage(*two.four, kProtocolKLine)));
+  ASSERT_TRUE(ui->waitFor([&] { return held(); }));
+  release(FakeReply::closeConnection());
+  ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(60)));
+  ASSERT_TRUE(ui->waitFor([&] { return alert() != nullptr; }));
+  EXPECT_EQ(alert()->message().toStdString(), localizedString("Monitoring_ConnectionLost"));
+  for (int slot = 0; slot < 6; ++slot) {
+    EXPECT_EQ(screen->theParameterFields.value(slot)->value()->text(), "-") << slot;
+    EXPECT_FALSE(screen->theParameterFields.value(slot)->unit()->isVisibleTo(screen)) << slot;
+  }
+  EXPECT_EQ(screen->parameterNameLbl4->text().toStdString(), two.four->name);  // the choice stays
+  EXPECT_FALSE(screen->monitoringCanRun());
+  EXPECT_EQ(screen->startStopMonitoringBtn->title(), "Start monitoring");
+  alert()->tapButton(0);
+  ui->settle();
+  ASSERT_TRUE(ui->screenshot("monitoring_connection_lost_en"));
+  for (const std::string& p : test::lookProblems(*ui)) ADD_FAILURE() << p;
+
+  screen->backBtn->click();
+  ui->settle();
+  ASSERT_EQ(ui->stack().depth(), 0);
+  EXPECT_EQ(home->verbindungTF->text(), "not OK / no info");
+}
+
+// A connection test in which the engine did not answer: the engine found by the test before
+// offers nothing now. The slots stay empty, the list is empty and says why, and the selection
+// stored for that engine is kept, so that a later test that identifies it again brings it back.
+TEST_F(MonitoringScreenTest, NoEngineAnswerOffersNoParametersAndKeepsTheStoredSelection) {
+  connect(kProtocolKLine);
+  TwoSlots two;
+  ASSERT_NO_FATAL_FAILURE(openWithTwoSlots(two));
+  SelectParameter_Screen* screen = two.screen;
+  screen->backBtn->click();
+  ui->settle();
+  ASSERT_EQ(stored("m"), variant->id);
+
+  engineAnswers(false);
+  testConnection();
+  EXPECT_EQ(mdm().workableModell->motor, nullptr);
+  ASSERT_TRUE(dialog->parameter_btn->isEnabled());
+  dialog->theParameterBtnTapped();
+  screen = monitoringScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->selectedParameters(), (MonitoringSelection{-1, -1, -1, -1, -1, -1}));
+  for (int slot = 0; slot < 6; ++slot)
+    EXPECT_EQ(screen->theParameterFields.value(slot)->name()->text(), SelectParameter_Screen::emptySlotName(slot));
+  EXPECT_FALSE(screen->startStopMonitoringBtn->isEnabled());
+  screen->parameterBtn1->click();
+  auto* list = qobject_cast<Select_ParameterVC*>(ui->stack().topScreen());
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->allParametersForCurrentEngine.empty());
+  EXPECT_EQ(list->theTable->rowCount(), 0);
+  ASSERT_TRUE(list->reasonTV->isVisibleTo(list));
+  EXPECT_EQ(list->reasonTV->toPlainText(),
+            "No engine was identified in the last connection test. Without an identified engine there are "
+            "no parameters to choose from.");
+  ASSERT_TRUE(ui->screenshot("parameter_list_no_engine_en"));
+  for (const std::string& p : test::lookProblems(*ui)) ADD_FAILURE() << p;
+  list->backBtnTapped();
+  ui->settle();
+  EXPECT_EQ(screen->parameterNameLbl1->text(), "P2");
+  screen->backBtn->click();
+  ui->settle();
+  EXPECT_EQ(stored("m"), variant->id);
+  EXPECT_EQ(stored("p1"), std::stoll(two.one->pn));
+  EXPECT_EQ(stored("p4"), std::stoll(two.four->pn));
+
+  // The engine answers again: its selection comes back.
+  engineAnswers(true);
+  testConnection();
+  ASSERT_EQ(mdm().workableModell->motor, variant);
+  dialog->theParameterBtnTapped();
+  screen = monitoringScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->selectedParameters(), two.selection);
+  EXPECT_EQ(screen->parameterNameLbl4->text().toStdString(), two.four->name);
 }
 
 // CAN with an engine known only by identifiers: the list shows them, one dynamic record is
@@ -560,8 +696,10 @@ TEST_F(MonitoringScreenTest, CanEngineValuesFromTheDynamicRecord) {
     auto* list = qobject_cast<Select_ParameterVC*>(ui->stack().topScreen());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->allParametersForCurrentEngine, offered);
+    EXPECT_FALSE(list->reasonTV->isVisibleTo(list));
     list->keinParameterBtnTapped();
     ui->settle();
+    EXPECT_EQ(screen->parameterNameLbl0->text(), "P1");
 
     const std::vector<int> rows = usableRows(offered);
     ASSERT_GE(rows.size(), 3u);
@@ -588,6 +726,13 @@ TEST_F(MonitoringScreenTest, CanEngineValuesFromTheDynamicRecord) {
       EXPECT_TRUE(showsValues(screen, shown))
           << "run " << run << ": " << screen->parameterValueLbl0->text().toStdString() << " / "
           << shown.begin()->second;
+      // The unit stands beside a number, never beside the status text.
+      for (const auto& [slot, text] : shown) {
+        const ECUParameter* p = mdm().allECUVariantParameters[static_cast<size_t>(selection[static_cast<size_t>(slot)])];
+        EXPECT_EQ(screen->theParameterFields.value(slot)->unit()->isVisibleTo(screen),
+                  ownAdapter && !p->einh.empty() && p->einh != "-")
+            << slot;
+      }
       if (!ownAdapter) {
         ASSERT_NE(alert(), nullptr) << "one alert in run " << run;
         EXPECT_TRUE(alert()->message().startsWith("Der verwendete WIFI Adapter verfügt nicht"));
@@ -660,6 +805,13 @@ TEST(MonitoringScreenLook, BothScreensWithLongNamesInGermanAndEnglish) {
     const char* fixedTexts[] = {"Kommunikationsproblem", "Motor noch nicht unterstützt"};
     for (int slot = 0; slot < 6; ++slot)
       screen->showValue(slot < 2 ? tr_(fixedTexts[slot]) : QString::fromStdString(MonitoringRun::screenValueText(-2500.06f * static_cast<float>(slot))), slot);
+    // A status text stands without the unit, a number with it.
+    for (int slot = 0; slot < 6; ++slot) {
+      const std::string& unit = byLength[static_cast<size_t>(slot)]->einh;
+      EXPECT_EQ(screen->theParameterFields.value(slot)->unit()->isVisibleTo(screen),
+                slot >= 2 && !unit.empty() && unit != "-")
+          << slot;
+    }
     screen->logStatusBtn->show();
     screen->startStopMonitoringBtn->setTitle(tr_("Stop Monitoring"));
     screen->logStatusBtn->setTitle(tr_("Stop Logging"));

@@ -56,17 +56,82 @@ TEST_F(ProgressDialogTest, ShowsMessagesAndOffersOKOnlyAfterTheWorkerEnded) {
   EXPECT_EQ(owner.results, 1);
 }
 
-TEST_F(ProgressDialogTest, CancelStopsTheWorkerAndShowsTheSummaryAtOnce) {
-  dialog->theCancelBtnTapped();
-  EXPECT_EQ(owner.stops, 1);
-  EXPECT_TRUE(dialog->diagnoseDoneTV->toPlainText().contains(" 0/0"));
-  EXPECT_FALSE(dialog->cancelBtn->isVisibleTo(dialog));
-  // A progress message the worker sent before it saw the Cancel changes nothing.
-  const QString shown = dialog->explanationTV->toPlainText();
-  dialog->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(
-      ProgressDialogInfoForUpdate::initWithProgressBarValue(40, kMsgDiagnosisUnitAsked, 2));
-  EXPECT_EQ(dialog->explanationTV->toPlainText(), shown);
-  EXPECT_FALSE(dialog->progressPB->isVisibleTo(dialog));
+// After Cancel the dialog says the run is stopping, offers no button and keeps its texts while
+// the worker finishes the request in progress; the end it then shows is the one the run
+// reached, with the units it really asked.
+TEST_F(ProgressDialogTest, CancelSaysTheRunStopsAndShowsItsEndOnlyOnceTheWorkerHasEnded) {
+  struct Case {
+    const char* name;
+    ProgressDialogDuringDiagnosisOrClearing_F::Run run;
+    int lastMessage;  // the worker's last message after the Cancel (0: none)
+    const char* explanation;
+    const char* summary;  // nullptr: no summary
+  } cases[] = {
+      {"diagnosis stopped", ProgressDialogDuringDiagnosisOrClearing_F::Run::Diagnosis, 0,
+       "The diagnosis was cancelled",
+       "Number of control units that answered:  0/2\nNumber of faults found:  0\n...of which OBD:  0"},
+      {"diagnosis ended before it saw the Cancel", ProgressDialogDuringDiagnosisOrClearing_F::Run::Diagnosis,
+       kMsgDiagnosisDone, "The diagnosis has ended",
+       "Number of control units that answered:  0/3\nNumber of faults found:  0\n...of which OBD:  0"},
+      {"link lost by the request in progress", ProgressDialogDuringDiagnosisOrClearing_F::Run::Diagnosis,
+       kMsgConnectionLost,
+       "The connection to the adapter was lost. The operation could not be completed; its results are "
+       "incomplete.\nPlease run a new connection test.",
+       nullptr},
+      {"clearing stopped", ProgressDialogDuringDiagnosisOrClearing_F::Run::Clearing, 0,
+       "Clearing the faults was cancelled\n\nPlease run a new diagnosis to check whether the faults could be "
+       "cleared.",
+       "Number of faults that were to be cleared:  0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialog = new ProgressDialogDuringDiagnosisOrClearing_F(ui->mdm(), &owner, "Diagnose");
+    dialog->setRun(c.run);
+    ui->stack().topScreen()->presentViewController(dialog, true);
+    auto sink = dialog->sink();
+    const int stops = owner.stops;
+    sink->sendMessage(ProgressDialogInfoForUpdate::initWithProgressBarValue(20, kMsgDiagnosisUnitAsked, 1));
+    deliver();
+    dialog->theCancelBtnTapped();
+    EXPECT_EQ(owner.stops, stops + 1);
+    const QString stopping = c.run == ProgressDialogDuringDiagnosisOrClearing_F::Run::Clearing
+                                 ? "Clearing the faults stops after the request in progress. Please wait…"
+                                 : "The diagnosis stops after the request in progress. Please wait…";
+    EXPECT_EQ(dialog->explanationTV->toPlainText(), stopping);
+    EXPECT_TRUE(dialog->stopping());
+    EXPECT_FALSE(dialog->cancelBtn->isVisibleTo(dialog));
+    EXPECT_FALSE(dialog->okBtn->isVisibleTo(dialog));
+    EXPECT_FALSE(dialog->diagnoseDoneTV->isVisibleTo(dialog));
+    dialog->theCancelBtnTapped();  // once is enough
+    EXPECT_EQ(owner.stops, stops + 1);
+
+    // The worker asked one more unit before it saw the Cancel: the text stays, the count is kept.
+    sink->sendMessage(ProgressDialogInfoForUpdate::initWithProgressBarValue(40, kMsgDiagnosisUnitAsked, 2));
+    if (c.lastMessage == kMsgDiagnosisDone)
+      sink->sendMessage(ProgressDialogInfoForUpdate::initWithProgressBarValue(100, kMsgDiagnosisDone, 3));
+    else if (c.lastMessage)
+      sink->sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(c.lastMessage));
+    deliver();
+    if (!c.lastMessage) {
+      EXPECT_EQ(dialog->explanationTV->toPlainText(), stopping);
+      EXPECT_FALSE(dialog->okBtn->isVisibleTo(dialog));
+    }
+    dialog->theOKBtnTapped();
+    EXPECT_EQ(owner.results, 0) << "no OK while the worker runs";
+
+    sink->operationEnded();
+    deliver();
+    EXPECT_FALSE(dialog->stopping());
+    EXPECT_EQ(dialog->explanationTV->toPlainText(), c.explanation);
+    EXPECT_EQ(dialog->diagnoseDoneTV->isVisibleTo(dialog), c.summary != nullptr);
+    if (c.summary) EXPECT_EQ(dialog->diagnoseDoneTV->toPlainText(), c.summary);
+    EXPECT_FALSE(dialog->progressPB->isVisibleTo(dialog));
+    EXPECT_FALSE(dialog->cancelBtn->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->okBtn->isVisibleTo(dialog));
+    dialog->theOKBtnTapped();
+    EXPECT_EQ(owner.results, 1);
+    owner.results = 0;
+  }
 }
 
 TEST_F(ProgressDialogTest, MessageTable) {
