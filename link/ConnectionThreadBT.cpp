@@ -439,6 +439,9 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
     }
     if (collector.complete() && !collector.tooLong()) step_.answerTaken();
   }
+  // The adapter's words about its own work ("SEARCHING...", "BUS INIT: ...") are no part of
+  // the answer; the log line keeps them.
+  dropStatusLinesBeforeAnswer(answer);
 
   char counter[16];
   std::snprintf(counter, sizeof counter, "%04d", receivedMessagesCounter_.load());
