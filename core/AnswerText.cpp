@@ -54,7 +54,8 @@ void dropStatusLinesBeforeAnswer(Bytes& answer) {
     const std::string_view line(reinterpret_cast<const char*>(answer.data()) + start,
                                 static_cast<size_t>(end - start));
     if (!isAdapterStatusLine(line)) return;
-    const long next = std::min<long>(nextLineStartAfter(answer, end), static_cast<long>(answer.size()));
+    const long next =
+        std::min<long>(nextLineStartAfter(answer, end), static_cast<long>(answer.size()));
     answer.erase(answer.begin() + start, answer.begin() + next);
   }
 }

@@ -80,7 +80,8 @@ bool AnswerCollector::isEarlierOutput() {
   while (s < answer_.size() && answer_[s] == '#') ++s;
   size_t e = s;
   while (e < answer_.size() && answer_[e] != '#' && answer_[e] != '>') ++e;
-  const std::string first(answer_.begin() + static_cast<long>(s), answer_.begin() + static_cast<long>(e));
+  const std::string first(answer_.begin() + static_cast<long>(s),
+                          answer_.begin() + static_cast<long>(e));
   if (!ownEcho_.empty() && AdapterStep::echoKey(first) == ownEcho_) return false;
   const std::string passed(answer_.begin(), answer_.end());
   if (step_->restOfAnAnswerToCome()) {

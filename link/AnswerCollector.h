@@ -38,7 +38,7 @@ class AdapterStep {
   static std::string echoKey(const std::string& line);
 
  private:
-  static constexpr size_t kRemembered = 32;
+  static constexpr size_t kRemembered = 128;  // more than the frames of the longest split write
   mutable std::mutex mutex_;
   std::deque<std::string> echoes_;
   bool restToCome_ = false;

@@ -290,7 +290,8 @@ bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
     bool atEnd = false;
     const Bytes dropped = s->drain(kMaxDrainBytes, &atEnd);
     if (!dropped.empty()) {
-      log("writeThread:withCR:", " dropped " + std::to_string(dropped.size()) + " bytes of earlier output");
+      log("writeThread:withCR:",
+          " dropped " + std::to_string(dropped.size()) + " bytes of earlier output");
       step_.dropped(dropped);
     }
     if (atEnd) {

@@ -77,7 +77,8 @@ TEST(AnswerCollectorTest, EarlierOutputIsPassedOverInEverySplit) {
   };
   const Case cases[] = {
       {"frames' answers before the last AT CAF1", {frame0, frame6, "AT CAF1"}, "",
-       frame0 + "\r612 F1 30 00 00 FF FF FF FF \r\r>" + frame6 + "\r612 F1 02 6C F0 \r\r>AT CAF1\rOK\r\r>",
+       frame0 + "\r612 F1 30 00 00 FF FF FF FF \r\r>" + frame6 +
+           "\r612 F1 02 6C F0 \r\r>AT CAF1\rOK\r\r>",
        "AT CAF1", true, kAdapterClassOther, "AT CAF1#OK##>"},
       {"the rest of a frame's answer whose echo was dropped", {frame0, "AT CAF1"}, frame0 + "\r",
        "612 F1 30 00 00 FF FF FF FF \r\r>AT CAF1\rOK\r\r>", "AT CAF1", true, kAdapterClassOther,
@@ -100,8 +101,10 @@ TEST(AnswerCollectorTest, EarlierOutputIsPassedOverInEverySplit) {
         for (const auto& w : c.written) step.written(w);
         step.dropped(Bytes(c.dropped.begin(), c.dropped.end()));
         step.written(c.own);
-        AnswerCollector collector(c.multiFrame, 1000, [&] { return c.adapterClass; }, nullptr, c.own, &step);
-        std::string chunks[3] = {c.stream.substr(0, a), c.stream.substr(a, b - a), c.stream.substr(b)};
+        AnswerCollector collector(c.multiFrame, 1000, [&] { return c.adapterClass; }, nullptr,
+                                  c.own, &step);
+        std::string chunks[3] = {c.stream.substr(0, a), c.stream.substr(a, b - a),
+                                 c.stream.substr(b)};
         for (auto& chunk : chunks)
           if (collector.take(reinterpret_cast<uint8_t*>(chunk.data()), chunk.size())) break;
         ASSERT_TRUE(collector.complete()) << a << " " << b;

@@ -172,7 +172,8 @@ TEST_F(InterBTTest, LongCodingWriteIsSplitIntoRawFramesAndReassembled) {
 // The dynamic record's definition: 38 service bytes, sent as seven raw frames.
 CommMessage recordDefinition() {
   Bytes frame{0xA6, 0x12, 0xF1, 0x2C, 0xF0};
-  for (int slot = 0; slot < 6; ++slot) frame.insert(frame.end(), {0x02, uint8_t(1 + slot), 0x01, 0x58, 0x0C, 0x01});
+  for (uint8_t slot = 1; slot <= 6; ++slot)
+    frame.insert(frame.end(), {0x02, slot, 0x01, 0x58, 0x0C, 0x01});
   frame.push_back(0x00);
   return CommMessage(frame, kProtIDDefault, 0x12, MSG_ID_MWB_DEFINE, 2, 1, kProtocolCAN);
 }
@@ -191,21 +192,22 @@ TEST_F(InterBTTest, SplitWriteLeavesTheLinkInStepWithTheAdapter) {
       {"AT CAF1", {27, 1}},
   };
   const CommMessage define = recordDefinition();
-  const std::string service = hexPairsText(Bytes(define.buffer.begin() + 3, define.buffer.end() - 1));
+  const Bytes service(define.buffer.begin() + 3, define.buffer.end() - 1);
   const Bytes record{0x61, 0xF0, 1, 2, 3, 4, 5, 6, 7, 8};
   for (int adapterClass : {kAdapterClassOther, kAdapterClassOwnOld, kAdapterClassOwnNew}) {
     test::LinkFixture f;
     f.hooks->adapterClass = adapterClass;
     f.connect();
-    f.fake.unitAnswers(0x12, service, {0x6C, 0xF0});
+    f.fake.unitAnswers(0x12, hexPairsText(service), {0x6C, 0xF0});
     f.fake.unitAnswers(0x12, "21 F0", record);
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::to_string(adapterClass) + " " + (c.heldUntil ? c.heldUntil : "at once") + " " +
-                   testing::PrintToString(c.chunks));
+      SCOPED_TRACE(std::to_string(adapterClass) + " " + (c.heldUntil ? c.heldUntil : "at once") +
+                   " " + testing::PrintToString(c.chunks));
       if (c.heldUntil) {
         const std::string until = c.heldUntil;
         f.fake.holdOutput([](const std::string& r) { return r.rfind("10 ", 0) == 0; },
-                          [until](const std::string& r) { return r.rfind(until, 0) == 0; }, c.chunks);
+                          [until](const std::string& r) { return r.rfind(until, 0) == 0; },
+                          c.chunks);
       }
       f.fake.clearReceived();
       ASSERT_TRUE(f.link->getResponseToCommMessage(define));
@@ -213,7 +215,7 @@ TEST_F(InterBTTest, SplitWriteLeavesTheLinkInStepWithTheAdapter) {
       auto sent = f.requestsAfterCheck();
       ASSERT_EQ(sent.size(), 15u);
       EXPECT_EQ(sent.back(), "AT CAF1");
-      EXPECT_EQ(f.fake.reassembledWrites().back(), Bytes(define.buffer.begin() + 3, define.buffer.end() - 1));
+      EXPECT_EQ(f.fake.reassembledWrites().back(), service);
 
       auto read = f.link->getResponseToCommMessage(
           ProtocolLogic::createCommMessageUSB(0x12, MSG_ID_MWB_READ, 2, 1, kProtocolCAN));

@@ -132,8 +132,11 @@ TEST_F(AnswerParsersTest, StatusLinesBeforeAnswersLeaveTheRealAnswer) {
   int protocol = kProtocolKLine;
   fake.onRequest([&protocol](const std::string& r) -> std::optional<FakeReply> {
     const bool can = protocol == kProtocolCAN;
-    if (r == "0100") return FakeReply::text({can ? "7E8 06 41 00 BE 1F B8 11 " : "86 F1 12 41 00 BE 1F B8 11 70 "});
-    if (r == "03") return FakeReply::text({can ? "7E8 06 43 02 01 33 02 00 " : "48 6B 12 43 01 33 02 00 00 00 4E "});
+    if (r == "0100")
+      return FakeReply::text({can ? "7E8 06 41 00 BE 1F B8 11 " : "86 F1 12 41 00 BE 1F B8 11 70 "});
+    if (r == "03")
+      return FakeReply::text({can ? "7E8 06 43 02 01 33 02 00 "
+                                  : "48 6B 12 43 01 33 02 00 00 00 4E "});
     return std::nullopt;
   });
   fake.unitAnswers(0x12, "1A 80", test::kIdentAnswer);
