@@ -1,5 +1,6 @@
 #include "core/AnswerText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/Scrambler.h"
@@ -36,6 +37,27 @@ int nextLineStartAfter(const Bytes& data, int end) {
          isLineDelimiter(data[static_cast<size_t>(x + 1)]))
     ++x;
   return static_cast<int>(x + 1);
+}
+
+bool isAdapterStatusLine(std::string_view line) {
+  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+  return line.rfind("SEARCHING", 0) == 0 || line.rfind("BUS INIT", 0) == 0;
+}
+
+void dropStatusLinesBeforeAnswer(Bytes& answer) {
+  const int echoEnd = lineEndFrom(answer, 0);
+  if (static_cast<size_t>(echoEnd) >= answer.size()) return;
+  for (;;) {
+    const int start = nextLineStartAfter(answer, echoEnd);
+    if (static_cast<size_t>(start) >= answer.size()) return;
+    const int end = lineEndFrom(answer, start);
+    const std::string_view line(reinterpret_cast<const char*>(answer.data()) + start,
+                                static_cast<size_t>(end - start));
+    if (!isAdapterStatusLine(line)) return;
+    const long next =
+        std::min<long>(nextLineStartAfter(answer, end), static_cast<long>(answer.size()));
+    answer.erase(answer.begin() + start, answer.begin() + next);
+  }
 }
 
 std::string hexPairsText(const Bytes& data) {

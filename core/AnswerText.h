@@ -37,6 +37,14 @@ struct AnswerLine {
 // digits inside the line and it stands alone between blanks or the line's edges.
 std::optional<uint8_t> answerByteAt(const Bytes& buffer, const AnswerLine& line, int n, int offset = 0);
 
+// A line the adapter writes about its own work before the answer to a request: "SEARCHING..."
+// while it looks for the car's protocol, "BUS INIT: ...OK" (or "...ERROR") while it wakes up a
+// K-line. Neither is, or belongs to, an answer of the car.
+bool isAdapterStatusLine(std::string_view line);
+// Removes the adapter's status lines that stand between the echo (the first line) and the
+// answer, each with the line ends that follow it. Nothing else changes.
+void dropStatusLinesBeforeAnswer(Bytes& answer);
+
 // The bytes as upper-case hex pairs joined by one blank ("80 12 F1"); none give the empty text.
 std::string hexPairsText(const Bytes& data);
 // Every byte as " <index>: <signed value>><the byte as a Latin-1 character><", for the logs.

@@ -101,6 +101,7 @@ void ConnectionThreadBT::reconnect() {
   log("reconnect", " ->");
   close();
   silentAnswersInARow_ = 0;
+  step_.clear();
   if (!createStreamsToHost(endpoint_.host, endpoint_.port)) return;
   std::string error;
   if (auto s = stream(); s && !s->open(&error)) {
@@ -287,9 +288,12 @@ bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
   if (s) {
     // Output of earlier requests that nobody read must not begin this request's answer.
     bool atEnd = false;
-    size_t dropped = s->drain(kMaxDrainBytes, &atEnd);
-    if (dropped > 0)
-      log("writeThread:withCR:", " dropped " + std::to_string(dropped) + " bytes of earlier output");
+    const Bytes dropped = s->drain(kMaxDrainBytes, &atEnd);
+    if (!dropped.empty()) {
+      log("writeThread:withCR:",
+          " dropped " + std::to_string(dropped.size()) + " bytes of earlier output");
+      step_.dropped(dropped);
+    }
     if (atEnd) {
       error = "the adapter has closed the connection";
     } else {
@@ -304,6 +308,7 @@ bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
     connectionLost();
     return false;
   }
+  step_.written(std::string(data.begin(), data.end()));
   log("writeThread:withCR:", "write OK NO delay:");
   return true;
 }
@@ -365,11 +370,13 @@ bool ConnectionThreadBT::readChunk(AdapterStream& s, AnswerCollector& collector,
 CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const CommMessage& message) {
   maximumTimeForMessageReceptionReached = false;
   timeoutTimerForMessageReception.start(timing_.receptionDeadline);
+  const std::string requestText = currentMessageString();
+  // A replay answers each request with its own recorded answer: nothing earlier is pending.
   AnswerCollector collector(
       message.isMultiframe, kMaxAnswerBytes, [this] { return adapterClass(); },
-      [this](const std::string& note) { log("getBTResponseCheckingMessageConsistency:", note); });
+      [this](const std::string& note) { log("getBTResponseCheckingMessageConsistency:", note); },
+      requestText, isSimulation() ? nullptr : &step_);
   bool anyByte = false;
-  const std::string requestText = currentMessageString();
   auto s = stream();
 
   const bool connected = mainDataManager_.connectionStatus.load() == kConnectionUp;
@@ -413,6 +420,8 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
   if (collector.tooLong()) {
     log("getBTResponseCheckingMessageConsistency:",
         " answer longer than " + std::to_string(kMaxAnswerBytes) + " bytes, dropped");
+    // The adapter may not be done with it: what it still sends is no answer either.
+    if (!isSimulation()) step_.dropped(answer);
     answer.clear();
     display.clear();
   }
@@ -430,7 +439,11 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
           " answer without its prompt, dropped: " + std::to_string(answer.size()) + " bytes");
       answer.clear();
     }
+    if (collector.complete() && !collector.tooLong()) step_.answerTaken();
   }
+  // The adapter's words about its own work ("SEARCHING...", "BUS INIT: ...") are no part of
+  // the answer; the log line keeps them.
+  dropStatusLinesBeforeAnswer(answer);
 
   char counter[16];
   std::snprintf(counter, sizeof counter, "%04d", receivedMessagesCounter_.load());

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/Bytes.h"
+#include "link/AnswerCollector.h"
 #include "link/CommMessage.h"
 #include "link/LinkHooks.h"
 #include "link/LinkTiming.h"
@@ -19,7 +20,6 @@
 
 namespace torvex {
 
-class AnswerCollector;
 class CarSimulator;
 class MainDataManager;
 class ReplayStream;
@@ -153,6 +153,7 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   std::condition_variable writeDone_;
   std::atomic<bool> lastWriteFailed_{false};
   std::atomic<int> silentAnswersInARow_{0};
+  AdapterStep step_;  // what the adapter still owes of earlier requests
 
   Bytes responseBuffer_;
   mutable std::mutex answerMutex_;

@@ -36,9 +36,9 @@ class AdapterStream {
   virtual bool waitReadable(std::chrono::milliseconds timeout) = 0;
   // Takes what is available without waiting, at most len bytes.
   virtual ReadStatus read(uint8_t* into, size_t len, size_t* got, std::string* error) = 0;
-  // Drops input that is already waiting, at most max bytes; answers how many were dropped.
+  // Drops input that is already waiting, at most max bytes; answers the bytes dropped.
   // atEnd tells whether the other side has closed.
-  virtual size_t drain(size_t max, bool* atEnd) = 0;
+  virtual std::vector<uint8_t> drain(size_t max, bool* atEnd) = 0;
   // Ends both directions.
   virtual void shutdown() = 0;
 

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -168,15 +169,15 @@ TcpStream::ReadStatus TcpStream::read(uint8_t* into, size_t len, size_t* got,
   }
 }
 
-size_t TcpStream::drain(size_t max, bool* atEnd) {
+std::vector<uint8_t> TcpStream::drain(size_t max, bool* atEnd) {
   *atEnd = false;
-  if (!connected_) return 0;
+  std::vector<uint8_t> dropped;
+  if (!connected_) return dropped;
   uint8_t scratch[4096];
-  size_t dropped = 0;
-  while (dropped < max) {
-    ssize_t n = ::recv(fd_, scratch, sizeof scratch, MSG_DONTWAIT);
+  while (dropped.size() < max) {
+    ssize_t n = ::recv(fd_, scratch, std::min(sizeof scratch, max - dropped.size()), MSG_DONTWAIT);
     if (n > 0) {
-      dropped += static_cast<size_t>(n);
+      dropped.insert(dropped.end(), scratch, scratch + n);
       continue;
     }
     if (n == 0) *atEnd = true;

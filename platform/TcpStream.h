@@ -30,7 +30,7 @@ class TcpStream : public AdapterStream {
                 std::string* error) override;
   bool waitReadable(std::chrono::milliseconds timeout) override;
   ReadStatus read(uint8_t* into, size_t len, size_t* got, std::string* error) override;
-  size_t drain(size_t max, bool* atEnd) override;
+  std::vector<uint8_t> drain(size_t max, bool* atEnd) override;
   void shutdown() override;
 
  private:

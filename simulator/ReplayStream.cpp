@@ -42,9 +42,9 @@ AdapterStream::ReadStatus ReplayStream::read(uint8_t* into, size_t len, size_t* 
   return ReadStatus::Data;
 }
 
-size_t ReplayStream::drain(size_t, bool* atEnd) {
+std::vector<uint8_t> ReplayStream::drain(size_t, bool* atEnd) {
   *atEnd = false;
-  return 0;
+  return {};
 }
 
 std::optional<std::vector<uint8_t>> ReplayStream::answerWithoutConnection(const std::string& request) {

@@ -29,7 +29,7 @@ class ReplayStream : public AdapterStream {
   // The recorded answer of the current position and the prompt; a position without an answer
   // gives the prompt alone and completes the answer.
   ReadStatus read(uint8_t* into, size_t len, size_t* got, std::string* error) override;
-  size_t drain(size_t max, bool* atEnd) override;
+  std::vector<uint8_t> drain(size_t max, bool* atEnd) override;
   void shutdown() override {}
   bool takesRawFrames() const override { return false; }
   std::optional<std::vector<uint8_t>> answerWithoutConnection(const std::string& request) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/AnswerText.h"
 #include "link/LinkTestSupport.h"
 #include "procedures/ProtocolLogic.h"
 #include "support/TestDatabase.h"
@@ -149,9 +150,6 @@ TEST_F(InterBTTest, LongCodingWriteIsSplitIntoRawFramesAndReassembled) {
   ASSERT_EQ(write.buffer.size(), 16u);
   auto answer = link->getResponseToCommMessage(write);
   ASSERT_TRUE(answer);
-  // The replies to raw frames are never read one by one, so the last "AT CAF1" may still be on
-  // its way when the link has taken an earlier reply for it.
-  ASSERT_TRUE(fake.waitForRequests(1 + 11));
   EXPECT_EQ(requestsAfterCheck(),
             (std::vector<std::string>{"AT FC SD 40 30 0F 02", "ATCRA6 40", "ATCEA 40", "AT AL",
                                       "AT CAF0", "10 0C 2E 30 02 01 02 1",
@@ -169,6 +167,64 @@ TEST_F(InterBTTest, LongCodingWriteIsSplitIntoRawFramesAndReassembled) {
   auto shortAnswer = link->getResponseToCommMessage(shortWrite);
   EXPECT_EQ(answerText(shortAnswer), "2E 30 02 01 02 03 04 \r83 F1 40 6E 30 02 FF");
   EXPECT_EQ(fake.received().back(), "2E 30 02 01 02 03 04");
+}
+
+// The dynamic record's definition: 38 service bytes, sent as seven raw frames.
+CommMessage recordDefinition() {
+  Bytes frame{0xA6, 0x12, 0xF1, 0x2C, 0xF0};
+  for (uint8_t slot = 1; slot <= 6; ++slot)
+    frame.insert(frame.end(), {0x02, slot, 0x01, 0x58, 0x0C, 0x01});
+  frame.push_back(0x00);
+  return CommMessage(frame, kProtIDDefault, 0x12, MSG_ID_MWB_DEFINE, 2, 1, kProtocolCAN);
+}
+
+// Every raw frame of a split write ends in a prompt, and a slow adapter sends those answers
+// while the link already reads what follows them. However its output falls into the link's
+// reads, and for every adapter class, the requests after the write each get their own answer.
+TEST_F(InterBTTest, SplitWriteLeavesTheLinkInStepWithTheAdapter) {
+  struct Case {
+    const char* heldUntil;  // the frames' output goes out with the answer to this request
+    std::vector<size_t> chunks;
+  };
+  const Case cases[] = {
+      {nullptr, {}},          {"22 ", {}},          {"24 ", {7}},         {"26 ", {1}},
+      {"AT CAF1", {}},        {"AT CAF1", {1}},     {"AT CAF1", {5}},     {"AT CAF1", {16, 3}},
+      {"AT CAF1", {27, 1}},
+  };
+  const CommMessage define = recordDefinition();
+  const Bytes service(define.buffer.begin() + 3, define.buffer.end() - 1);
+  const Bytes record{0x61, 0xF0, 1, 2, 3, 4, 5, 6, 7, 8};
+  for (int adapterClass : {kAdapterClassOther, kAdapterClassOwnOld, kAdapterClassOwnNew}) {
+    test::LinkFixture f;
+    f.hooks->adapterClass = adapterClass;
+    f.connect();
+    f.fake.unitAnswers(0x12, hexPairsText(service), {0x6C, 0xF0});
+    f.fake.unitAnswers(0x12, "21 F0", record);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(adapterClass) + " " + (c.heldUntil ? c.heldUntil : "at once") +
+                   " " + testing::PrintToString(c.chunks));
+      if (c.heldUntil) {
+        const std::string until = c.heldUntil;
+        f.fake.holdOutput([](const std::string& r) { return r.rfind("10 ", 0) == 0; },
+                          [until](const std::string& r) { return r.rfind(until, 0) == 0; },
+                          c.chunks);
+      }
+      f.fake.clearReceived();
+      ASSERT_TRUE(f.link->getResponseToCommMessage(define));
+      f.fake.holdOutput(nullptr, nullptr);
+      auto sent = f.requestsAfterCheck();
+      ASSERT_EQ(sent.size(), 15u);
+      EXPECT_EQ(sent.back(), "AT CAF1");
+      EXPECT_EQ(f.fake.reassembledWrites().back(), service);
+
+      auto read = f.link->getResponseToCommMessage(
+          ProtocolLogic::createCommMessageUSB(0x12, MSG_ID_MWB_READ, 2, 1, kProtocolCAN));
+      EXPECT_EQ(f.answerText(read), "21 F0 \r8A F1 12 61 F0 01 02 03 04 05 06 07 08 FF");
+      auto volts = f.link->getResponseToCommMessage(ProtocolLogic::createCommMessageELM("ATRV"));
+      EXPECT_EQ(f.answerText(volts), "ATRV#14.0V##>");
+      EXPECT_EQ(f.link->getState(), kInterfaceStateConnected);
+    }
+  }
 }
 
 TEST_F(InterBTTest, RequestsGetNothingBeforeAConnectionTest) {

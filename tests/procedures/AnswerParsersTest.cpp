@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "link/InterBT.h"
 #include "core/AnswerText.h"
@@ -11,6 +12,8 @@
 
 namespace torvex {
 namespace {
+
+using test::FakeReply;
 
 TEST(AnswerTextTest, LinesAndBytesStayInsideTheirLine) {
   const std::string t = "18 02 FF FF#83 F1 40 7F 18 78 ##86 F1 40 58 01 12 34 NO DATA#>";
@@ -34,6 +37,27 @@ TEST(AnswerTextTest, LinesAndBytesStayInsideTheirLine) {
   Bytes nb(noEcho.begin(), noEcho.end());
   EXPECT_FALSE(AnswerText(nb).hasDelimiter());
   EXPECT_EQ(AnswerText(nb).answerLineIndex(), -1);
+}
+
+// The adapter's status lines between the echo and the answer go, with their line ends; the
+// same words anywhere else, and every other line, stay.
+TEST(AnswerTextTest, StatusLinesBeforeTheAnswerAreDropped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0100#SEARCHING...#86 F1 12 41 00 ##>", "0100#86 F1 12 41 00 ##>"},
+      {"1A 80#BUS INIT: ...OK##9F F1 12 5A 80 ##>", "1A 80#9F F1 12 5A 80 ##>"},
+      {"1A 80##SEARCHING...##BUS INIT: OK#83 F1 12 7F 1A 78 ##>", "1A 80##83 F1 12 7F 1A 78 ##>"},
+      {"1A 80#BUS INIT: ...ERROR##>", "1A 80#>"},
+      {"0100#SEARCHING...#UNABLE TO CONNECT##>", "0100#UNABLE TO CONNECT##>"},
+      {"03#48 6B 12 43 01 33 #SEARCHING...##>", "03#48 6B 12 43 01 33 #SEARCHING...##>"},
+      {"SEARCHING...#OK##>", "SEARCHING...#OK##>"},
+      {"SEARCHING...", "SEARCHING..."},
+      {"", ""},
+  };
+  for (const auto& [raw, kept] : cases) {
+    Bytes b(raw, raw + std::char_traits<char>::length(raw));
+    dropStatusLinesBeforeAnswer(b);
+    EXPECT_EQ(std::string(b.begin(), b.end()), kept);
+  }
 }
 
 // Every reader of an adapter answer takes any text: the sanitizers watch a run over random
@@ -84,6 +108,73 @@ TEST_F(AnswerParsersTest, AnyTextGivesAResultOrItsAbsence) {
   for (const auto& k : mdm->workableModell->workableECUKategorien)
     for (const auto& u : k->workableECUs)
       for (const auto& f : u->faults()) EXPECT_NE(f.fehlerCode, 0);
+}
+
+// The adapter's status lines before an answer ("SEARCHING..." while it chooses the protocol on
+// its own, "BUS INIT: ...OK" while it wakes the K-line) are no answer: identification, fault
+// reading (car-maker and OBD) and live values each read the answer that follows them.
+TEST_F(AnswerParsersTest, StatusLinesBeforeAnswersLeaveTheRealAnswer) {
+  ECUVariant* variant = referenceVariant("3257");
+  ECUParameter* word = mdm->records().make<ECUParameter>();  // K-line: "2C 10 00 8F", bytes 5 and 6
+  word->msg = "B812F1042C100000";
+  word->adrLen = 2;
+  word->adr = 143;
+  word->pos = 6;
+  word->dType = 5;
+  ECUParameter* record = mdm->records().make<ECUParameter>();  // CAN: the first slot of the record
+  record->msg = "0x5896";
+  record->dType = 5;
+  for (ECUParameter* p : {word, record}) {
+    p->fa = 1;
+    p->indexID = static_cast<int32_t>(mdm->allECUVariantParameters.size());
+    mdm->allECUVariantParameters.push_back(p);
+  }
+  int protocol = kProtocolKLine;
+  fake.onRequest([&protocol](const std::string& r) -> std::optional<FakeReply> {
+    const bool can = protocol == kProtocolCAN;
+    if (r == "0100")
+      return FakeReply::text({can ? "7E8 06 41 00 BE 1F B8 11 " : "86 F1 12 41 00 BE 1F B8 11 70 "});
+    if (r == "03")
+      return FakeReply::text({can ? "7E8 06 43 02 01 33 02 00 "
+                                  : "48 6B 12 43 01 33 02 00 00 00 4E "});
+    return std::nullopt;
+  });
+  fake.unitAnswers(0x12, "1A 80", test::kIdentAnswer);
+  fake.unitAnswers(0x40, "18 02 FF FF", {0x58, 0x01, 0x12, 0x34, 0x20});
+  fake.unitAnswers(0x12, "2C 10 00 8F", {0x6C, 0x10, 0x12, 0x34});
+  fake.unitAnswers(0x12, "21 F0", {0x61, 0xF0, 0x56, 0x78, 0, 0, 0, 0, 0});
+  const std::vector<std::vector<std::string>> statuses = {
+      {"SEARCHING..."}, {"BUS INIT: ...OK"}, {"SEARCHING...", "BUS INIT: ...OK"}};
+  for (int p : {kProtocolKLine, kProtocolCAN}) {
+    for (const auto& status : statuses) {
+      SCOPED_TRACE(std::to_string(p) + " " + testing::PrintToString(status));
+      protocol = p;
+      fake.statusLinesBeforeAnswers(status);
+      WorkableModell& car = choose(eModel);
+      connectAndIdentify();
+      EXPECT_EQ(car.communicationProtocolToUse.load(), p);
+      EXPECT_EQ(car.motor, variant);
+
+      WorkableECU& body = unit(0x40);
+      EXPECT_TRUE(FehlerLesenECUV::findFaultsForWECU(body, p));
+      ASSERT_EQ(body.faults().size(), 1u);
+      EXPECT_EQ(body.faults()[0].fehlerCode, 0x1234);
+
+      ParameterAbfragen::startMonitoringRun();
+      ECUParameter* live = p == kProtocolCAN ? record : word;
+      const MonitoringSelection selection{live->indexID, -1, -1, -1, -1, -1};
+      const ResultFromParameterAbfrage value =
+          ParameterAbfragen::getResultFromParameterAbfrage(selection, *live, 0, p);
+      EXPECT_TRUE(value.valueOK);
+      EXPECT_FLOAT_EQ(value.theValue, p == kProtocolCAN ? 0x5678 : 0x1234);
+
+      FehlerLesenECUV::findOBDfaults(context());
+      std::set<int> obd;
+      for (const auto& f : unit(0x12).faults()) obd.insert(f.fehlerCode);
+      EXPECT_EQ(obd, (std::set<int>{0x0133, 0x0200}));
+    }
+  }
+  fake.statusLinesBeforeAnswers({});
 }
 
 }  // namespace

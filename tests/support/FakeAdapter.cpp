@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -232,6 +233,20 @@ void FakeAdapter::clearFault() {
   silentNow_ = false;
 }
 
+void FakeAdapter::holdOutput(std::function<bool(const std::string&)> from,
+                             std::function<bool(const std::string&)> until,
+                             std::vector<size_t> chunkSizes) {
+  std::lock_guard guard(mutex_);
+  holdFrom_ = std::move(from);
+  holdUntil_ = std::move(until);
+  holdChunks_ = std::move(chunkSizes);
+}
+
+void FakeAdapter::statusLinesBeforeAnswers(std::vector<std::string> lines) {
+  std::lock_guard guard(mutex_);
+  statusLines_ = std::move(lines);
+}
+
 void FakeAdapter::requireCanHeader(bool on) {
   std::lock_guard guard(mutex_);
   requireCanHeader_ = on;
@@ -265,13 +280,13 @@ void FakeAdapter::holdNext(std::function<bool(const std::string& request)> which
 
 bool FakeAdapter::waitUntilHeld(std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, timeout, [&] { return holding_; });
+  return changed_.wait_for(lock, timeout, [&] { return requestHeld_; });
 }
 
 void FakeAdapter::releaseHeld() {
   std::lock_guard guard(mutex_);
   holdWhich_ = nullptr;
-  holding_ = false;
+  requestHeld_ = false;
   changed_.notify_all();
 }
 
@@ -409,7 +424,8 @@ std::string FakeAdapter::output(const std::string& request, const std::vector<st
   return out;
 }
 
-void FakeAdapter::send(int client, const std::string& bytes, const std::vector<size_t>& chunks) {
+void FakeAdapter::send(int client, const std::string& bytes, const std::vector<size_t>& chunks,
+                       std::chrono::milliseconds apart) {
   size_t pos = 0;
   auto sendChunk = [&](size_t len) {
     if (len == 0) return;
@@ -419,8 +435,7 @@ void FakeAdapter::send(int client, const std::string& bytes, const std::vector<s
   for (size_t c : chunks) {
     if (pos >= bytes.size()) break;
     sendChunk(std::min(c, bytes.size() - pos));
-    // Chunks apart in time arrive as separate reads.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    std::this_thread::sleep_for(apart);
   }
   sendChunk(bytes.size() - pos);
 }
@@ -469,6 +484,9 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
   std::function<std::optional<FakeReply>(const std::string&)> handler;
   std::optional<FakeReply> scripted;
   bool requireCanHeader = false;
+  std::function<bool(const std::string&)> holdFrom, holdUntil;
+  std::vector<size_t> holdChunks;
+  std::vector<std::string> statusLines;
   const std::optional<FakeFault> fault = faultFor(line);
   if (fault == FakeFault::Silent || fault == FakeFault::SilentOnce) {
     std::lock_guard guard(mutex_);
@@ -487,12 +505,16 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
     received_.push_back(line);
     if (holdWhich_ && holdWhich_(line)) {
       holdWhich_ = nullptr;
-      holding_ = true;
+      requestHeld_ = true;
       changed_.notify_all();
-      changed_.wait(lock, [&] { return !holding_; });
+      changed_.wait(lock, [&] { return !requestHeld_; });
     }
     requireCanHeader = requireCanHeader_;
     handler = handler_;
+    holdFrom = holdFrom_;
+    holdUntil = holdUntil_;
+    holdChunks = holdChunks_;
+    statusLines = statusLines_;
     auto it = replies_.find(line);
     if (it != replies_.end() && !it->second.empty()) {
       scripted = it->second.front();
@@ -553,6 +575,8 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
   // What the adapter sends: its own answer, or the scripted one, with the fault it meets.
   FakeReply reply = scripted ? std::move(*scripted) : FakeReply::text(std::move(lines));
   const bool hasLines = reply.kind == FakeReply::Kind::Lines || reply.kind == FakeReply::Kind::NoPrompt;
+  if (hasLines && !isCommand && !rawFrames_)
+    reply.lines.insert(reply.lines.begin(), statusLines.begin(), statusLines.end());
   switch (fault.value_or(FakeFault::Close)) {
     case FakeFault::NoPrompt:
       if (reply.kind == FakeReply::Kind::Lines) reply.kind = FakeReply::Kind::NoPrompt;
@@ -593,6 +617,24 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
   if (fault == FakeFault::Garbage) {
     // Bytes of a disturbed line: broken pairs, control and high bytes, a stray question mark.
     send(client, line + "\r8\x01 F1 1? 5Z 0\x7F 4G\xFE 7E8 4 ?\r\r>", {});
+    return keepConnection;
+  }
+  // A slow adapter: its output held back goes out before the answer to a later request.
+  if (!holdingOutput_ && holdFrom && holdFrom(line)) holdingOutput_ = true;
+  if (holdingOutput_) {
+    if (holdFrom && !(holdUntil && holdUntil(line))) {
+      heldOutput_ += out;
+      return keepConnection;
+    }
+    holdingOutput_ = false;
+    std::string all = std::move(heldOutput_) + out;
+    heldOutput_.clear();
+    std::vector<size_t> chunks;
+    for (size_t sent = 0, i = 0; !holdChunks.empty() && sent < all.size(); ++i) {
+      chunks.push_back(std::max<size_t>(1, holdChunks[i % holdChunks.size()]));
+      sent += chunks.back();
+    }
+    send(client, all, chunks, std::chrono::milliseconds(1));
     return keepConnection;
   }
   send(client, out, reply.chunks);

@@ -90,6 +90,19 @@ class FakeAdapter {
   void injectFault(size_t index, FakeFault fault,
                    std::function<bool(const std::string& request)> counted = {});
   void clearFault();
+  // A slow adapter whose output falls into the link's reads as the test says: from a request
+  // that `from` accepts on, everything the adapter sends is held back, and goes out before its
+  // answer to the next request that `until` accepts, the whole cut into chunks of the sizes
+  // given, taken in turn (each chunk sent on its own; none given: in one piece). The held
+  // output thus always meets the read of that request, never the dropping of earlier output
+  // before a write. Stays in force (held again at the next `from`) until cleared by a call
+  // without `from`.
+  void holdOutput(std::function<bool(const std::string& request)> from,
+                  std::function<bool(const std::string& request)> until,
+                  std::vector<size_t> chunkSizes = {});
+  // Lines the adapter writes about its own work before its answer to every request to a unit
+  // ("SEARCHING...", "BUS INIT: ...OK"); none by default.
+  void statusLinesBeforeAnswers(std::vector<std::string> lines);
   // With this on, a request to a unit over CAN is answered only while the adapter holds the
   // CAN set-up's header (6F1) and protocol (B) since its last reset; "NO DATA" otherwise.
   void requireCanHeader(bool on);
@@ -123,7 +136,10 @@ class FakeAdapter {
   bool handleLine(int client, const std::string& line);
   std::string output(const std::string& request, const std::vector<std::string>& lines,
                      bool prompt) const;
-  void send(int client, const std::string& bytes, const std::vector<size_t>& chunks);
+  // Sends the bytes in the chunks given (then the rest), each chunk apart in time so that it
+  // arrives as a read of its own.
+  void send(int client, const std::string& bytes, const std::vector<size_t>& chunks,
+            std::chrono::milliseconds apart = std::chrono::milliseconds(3));
   std::optional<std::vector<std::string>> unitReply(const std::string& request);
   std::vector<std::string> rawFrame(const std::string& line);
   // The fault this request meets, if any.
@@ -152,7 +168,15 @@ class FakeAdapter {
   bool silentNow_ = false;
   bool requireCanHeader_ = false;
   std::function<bool(const std::string&)> holdWhich_;
-  bool holding_ = false;
+  bool requestHeld_ = false;
+  std::function<bool(const std::string&)> holdFrom_;
+  std::function<bool(const std::string&)> holdUntil_;
+  std::vector<size_t> holdChunks_;
+  std::vector<std::string> statusLines_;
+
+  // Output held back (serving thread only).
+  bool holdingOutput_ = false;
+  std::string heldOutput_;
 
   // Adapter state, touched by the serving thread only.
   bool echo_ = true;

@@ -716,6 +716,11 @@ TEST_F(MonitoringScreenTest, CanEngineValuesFromTheDynamicRecord) {
       return std::count(received.begin(), received.end(), "21 F0");
     };
     for (int run = 0; run < 2; ++run) {
+      // A slow adapter: the answers to the definition's raw frames, a prompt after each, come
+      // only with the answer to the first "AT CAF1", in one piece or in small pieces.
+      fake.holdOutput([](const std::string& r) { return r.rfind("10 ", 0) == 0; },
+                      [](const std::string& r) { return r == "AT CAF1"; },
+                      run == 0 ? std::vector<size_t>{} : std::vector<size_t>{5});
       const auto reads = readsOfTheRecord();
       screen->startStopMonitoringBtn->click();
       // Some passes, then stop.
