@@ -283,9 +283,10 @@ bool FakeAdapter::waitUntilHeld(std::chrono::milliseconds timeout) {
   return changed_.wait_for(lock, timeout, [&] { return requestHeld_; });
 }
 
-void FakeAdapter::releaseHeld() {
+void FakeAdapter::releaseHeld(std::optional<FakeReply> instead) {
   std::lock_guard guard(mutex_);
   holdWhich_ = nullptr;
+  if (requestHeld_) releasedWith_ = std::move(instead);
   requestHeld_ = false;
   changed_.notify_all();
 }
@@ -483,6 +484,7 @@ std::vector<std::string> FakeAdapter::rawFrame(const std::string& line) {
 bool FakeAdapter::handleLine(int client, const std::string& line) {
   std::function<std::optional<FakeReply>(const std::string&)> handler;
   std::optional<FakeReply> scripted;
+  std::optional<FakeReply> instead;  // the reply a held request was released with
   bool requireCanHeader = false;
   std::function<bool(const std::string&)> holdFrom, holdUntil;
   std::vector<size_t> holdChunks;
@@ -508,6 +510,8 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
       requestHeld_ = true;
       changed_.notify_all();
       changed_.wait(lock, [&] { return !requestHeld_; });
+      instead = std::move(releasedWith_);
+      releasedWith_.reset();
     }
     requireCanHeader = requireCanHeader_;
     handler = handler_;
@@ -525,6 +529,7 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
   if (handler) {
     if (auto r = handler(line)) scripted = std::move(r);
   }
+  if (instead) scripted = std::move(instead);
 
   // The adapter's own state follows its commands whether or not the answer is scripted.
   const std::string cmd = upperNoBlanks(line);

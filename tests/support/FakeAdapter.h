@@ -112,7 +112,8 @@ class FakeAdapter {
   void holdNext(std::function<bool(const std::string& request)> which);
   // Waits until a request is held (false when the time is up).
   bool waitUntilHeld(std::chrono::milliseconds timeout = std::chrono::seconds(30));
-  void releaseHeld();
+  // Lets the held request go: answered as usual, or with the reply given.
+  void releaseHeld(std::optional<FakeReply> instead = std::nullopt);
 
   // Every request line received, in order, without its line end.
   std::vector<std::string> received() const;
@@ -169,6 +170,7 @@ class FakeAdapter {
   bool requireCanHeader_ = false;
   std::function<bool(const std::string&)> holdWhich_;
   bool requestHeld_ = false;
+  std::optional<FakeReply> releasedWith_;
   std::function<bool(const std::string&)> holdFrom_;
   std::function<bool(const std::string&)> holdUntil_;
   std::vector<size_t> holdChunks_;

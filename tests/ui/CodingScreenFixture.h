@@ -7,7 +7,6 @@
 // connection test's dialog.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 
@@ -30,12 +29,7 @@ class FakeCodingCar {
     fake.onRequest([state = state_](const std::string& request) -> std::optional<FakeReply> {
       std::vector<std::shared_ptr<FakeCodingUnitState>> units;
       {
-        std::unique_lock lock(state->m);
-        if (!state->holdAt.empty() && request == state->holdAt) {
-          state->held = true;
-          state->changed.notify_all();
-          state->changed.wait(lock, [&] { return state->holdAt.empty(); });
-        }
+        std::lock_guard lock(state->m);
         units = state->units;
       }
       for (const auto& unit : units)
@@ -59,27 +53,15 @@ class FakeCodingCar {
 
   // The next request of exactly this text waits until release().
   void holdAt(const std::string& request) {
-    std::lock_guard g(state_->m);
-    state_->holdAt = request;
-    state_->held = false;
+    fake_.holdNext([request](const std::string& r) { return r == request; });
   }
-  bool waitUntilHeld() {
-    std::unique_lock lock(state_->m);
-    return state_->changed.wait_for(lock, std::chrono::seconds(30), [&] { return state_->held; });
-  }
-  void release() {
-    std::lock_guard g(state_->m);
-    state_->holdAt.clear();
-    state_->changed.notify_all();
-  }
+  bool waitUntilHeld() { return fake_.waitUntilHeld(); }
+  void release() { fake_.releaseHeld(); }
 
  private:
   struct State {
     std::mutex m;
-    std::condition_variable changed;
     std::vector<std::shared_ptr<FakeCodingUnitState>> units;
-    std::string holdAt;
-    bool held = false;
   };
   FakeAdapter& fake_;
   std::shared_ptr<State> state_;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -40,7 +39,7 @@ constexpr int kLongTextObdCode = 0xC544;
 // engine's OBD-II mode 03 answer. A request can be held back until the test lets it go.
 class FakeCar {
  public:
-  explicit FakeCar(FakeAdapter& fake) {
+  explicit FakeCar(FakeAdapter& fake) : fake_(fake) {
     fake.onRequest([this](const std::string& r) { return answer(r); });
   }
 
@@ -69,22 +68,14 @@ class FakeCar {
 
   // The next request of this text (to this unit; to any unit with -1) waits until release().
   void hold(const std::string& request, int unit = -1) {
-    std::lock_guard g(m_);
-    hold_ = request;
-    holdUnit_ = unit;
-    held_ = false;
+    fake_.holdNext([this, request, unit](const std::string& r) {
+      std::lock_guard g(m_);
+      return r == request && (unit < 0 || unit == target_);
+    });
   }
-  bool waitUntilHeld() {
-    std::unique_lock g(m_);
-    return changed_.wait_for(g, std::chrono::seconds(60), [this] { return held_; });
-  }
+  bool waitUntilHeld() { return fake_.waitUntilHeld(std::chrono::seconds(60)); }
   // Lets the held request go: answered as usual, or with the reply given.
-  void release(std::optional<FakeReply> instead = std::nullopt) {
-    std::lock_guard g(m_);
-    hold_.clear();
-    releaseWith_ = std::move(instead);
-    changed_.notify_all();
-  }
+  void release(std::optional<FakeReply> instead = std::nullopt) { fake_.releaseHeld(std::move(instead)); }
 
  private:
   Bytes faultAnswer(int address) const {
@@ -99,17 +90,8 @@ class FakeCar {
   }
 
   std::optional<FakeReply> answer(const std::string& request) {
-    std::unique_lock g(m_);
-    std::optional<FakeReply> instead;
-    if (!hold_.empty() && request == hold_ && (holdUnit_ < 0 || holdUnit_ == target_)) {
-      held_ = true;
-      changed_.notify_all();
-      changed_.wait(g, [this] { return hold_.empty(); });
-      instead = std::move(releaseWith_);
-      releaseWith_.reset();
-    }
-    std::optional<FakeReply> usual = usualAnswer(request);
-    return instead ? instead : usual;
+    std::lock_guard g(m_);
+    return usualAnswer(request);
   }
 
   std::optional<FakeReply> usualAnswer(const std::string& request) {
@@ -137,17 +119,13 @@ class FakeCar {
     return std::nullopt;
   }
 
+  FakeAdapter& fake_;
   std::mutex m_;
-  std::condition_variable changed_;
   std::map<int, std::vector<int>> memories_;
   std::map<int, int> clears_;
   std::vector<int> asked_;
   bool functional_ = false;
   int target_ = 0;
-  std::string hold_;
-  int holdUnit_ = -1;
-  std::optional<FakeReply> releaseWith_;
-  bool held_ = false;
 };
 
 // The chosen model: a 1 series E87 with many categories.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -198,23 +197,13 @@ class MonitoringScreenTest : public ::testing::Test {
     return values;
   }
 
-  // Holds the answer to the request until release(); answers whether it came.
+  // Holds the answer to the request until release(); held() answers whether it came.
   void hold(const std::string& request) {
-    std::lock_guard guard(mutex_);
-    hold_ = request;
-    held_ = false;
+    fake.holdNext([request](const std::string& r) { return r == request; });
   }
-  bool held() {
-    std::lock_guard guard(mutex_);
-    return held_;
-  }
+  bool held() { return fake.waitUntilHeld(std::chrono::milliseconds(0)); }
   // Lets the held request go: answered as scripted, or with the reply given.
-  void release(std::optional<FakeReply> instead = std::nullopt) {
-    std::lock_guard guard(mutex_);
-    hold_.clear();
-    releaseWith_ = std::move(instead);
-    released_.notify_all();
-  }
+  void release(std::optional<FakeReply> instead = std::nullopt) { fake.releaseHeld(std::move(instead)); }
 
   static std::string requestText(const CommMessage& m) {
     return hexPairsText(Bytes(m.buffer.begin() + 3, m.buffer.end() - 1));
@@ -251,19 +240,10 @@ class MonitoringScreenTest : public ::testing::Test {
 
  private:
   std::optional<FakeReply> answerFor(const std::string& request) {
-    std::unique_lock lock(mutex_);
+    std::lock_guard lock(mutex_);
     if (engineSilent_ && request == "1A 80") return FakeReply::text({"NO DATA"});
     auto it = answers_.find(request);
     if (it == answers_.end()) return std::nullopt;
-    if (request == hold_) {
-      held_ = true;
-      released_.wait_for(lock, std::chrono::seconds(20), [&] { return hold_.empty(); });
-      if (releaseWith_) {
-        FakeReply instead = std::move(*releaseWith_);
-        releaseWith_.reset();
-        return instead;
-      }
-    }
     const Bytes data = it->second;
     if (protocol_ == kProtocolCAN) return FakeReply::text(FakeAdapter::canLines(0x12, data));
     return FakeReply::text({FakeAdapter::kLineLine(0x12, data)});
@@ -271,11 +251,7 @@ class MonitoringScreenTest : public ::testing::Test {
 
   int protocol_ = kProtocolKLine;
   std::mutex mutex_;
-  std::condition_variable released_;
   std::map<std::string, Bytes> answers_;
-  std::string hold_;
-  std::optional<FakeReply> releaseWith_;
-  bool held_ = false;
   bool engineSilent_ = false;
 };
 
