@@ -27,7 +27,6 @@ using test::FakeReply;
 using test::kIdentAnswer;
 using test::kIdentId;
 using std::chrono::milliseconds;
-using Clock = std::chrono::steady_clock;
 using Faults = std::set<std::pair<int, int>>;
 
 const char* const kKLineDetection = "86 F1 12 41 00 BE 1F B8 11 70 ";
@@ -49,10 +48,6 @@ LinkTiming overdueAnswers() {
   LinkTiming t = test::fastTiming();
   t.receptionDeadline = milliseconds(500);
   return t;
-}
-
-milliseconds since(Clock::time_point start) {
-  return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
 }
 
 Faults faultsOf(const WorkableECU& u) {
@@ -175,12 +170,16 @@ TEST_F(AdapterFaultsTest, LinkLostInTheMiddleEndsTheRunSayingSo) {
     for (int a : {0x12, 0x40, 0x60}) unit(a).selectedForClearing = c.clearing;
     const size_t consoleBefore = platform.console.text().size();
     test::RecordingProgress progress;
-    const auto start = Clock::now();
     if (c.clearing)
       FaultMemoryRuns::performClearing(context(), progress, canContinue);
     else
       FaultMemoryRuns::performDiagnosis(context(), progress, canContinue);
-    EXPECT_LT(since(start), overdueAnswers().receptionDeadline + milliseconds(1500));
+    // The run waited out at most the one overdue answer's reception deadline, and asked
+    // nothing after the request that lost the link.
+    const bool overdue = c.fault.kind == FakeReply::Kind::NoPrompt;
+    EXPECT_EQ(fake.unanswered(), overdue ? std::vector{request} : std::vector<std::string>{});
+    ASSERT_FALSE(fake.received().empty());
+    EXPECT_EQ(fake.received().back(), request);
 
     EXPECT_EQ(endMessages(progress), std::vector<int>{kMsgConnectionLost});
     EXPECT_EQ(progress.messages().back().messageID, kMsgConnectionLost);
@@ -208,7 +207,6 @@ TEST_F(AdapterFaultsTest, LinkLostInTheMiddleEndsTheRunSayingSo) {
 // when the connection closes.
 TEST_F(AdapterFaultsTest, SilentAdapterIsALostLinkAfterTwoUnansweredRequests) {
   const LinkTiming timing = shortDeadlines();
-  const milliseconds bound = 2 * timing.answerStartDeadline + milliseconds(1500);
   fake.unitAnswers(0x12, "18 02 FF FF", {0x58, 0x00});
   fake.unitAnswers(0x12, "1A 80", kIdentAnswer);
   referenceVariant("3257");
@@ -227,9 +225,10 @@ TEST_F(AdapterFaultsTest, SilentAdapterIsALostLinkAfterTwoUnansweredRequests) {
     connectWith(timing);
     selectForDiagnosis({0x12, 0x40, 0x60});
     test::RecordingProgress progress;
-    const auto start = Clock::now();
     FaultMemoryRuns::performDiagnosis(context(), progress, canContinue);
-    EXPECT_LT(since(start), bound);
+    // Two answer-start deadlines waited out, then nothing more asked: the adapter stays silent,
+    // so a later request would be a third unanswered one.
+    EXPECT_EQ(fake.unanswered(), (std::vector<std::string>{"ATSH 84 40 F1", "18 02 FF FF"}));
     EXPECT_EQ(endMessages(progress), std::vector<int>{kMsgConnectionLost});
     EXPECT_TRUE(link->hasLostConnection());
     EXPECT_EQ(mdm->connectionStatus.load(), kConnectionFailed);
@@ -241,7 +240,8 @@ TEST_F(AdapterFaultsTest, SilentAdapterIsALostLinkAfterTwoUnansweredRequests) {
     silentFrom = "0100";
     choose(eModel);
     fake.clearReceived();
-    EXPECT_LT(connectAndIdentify(timing), bound);
+    connectAndIdentify(timing);
+    EXPECT_EQ(fake.unanswered(), (std::vector<std::string>{"0100", "0100"}));
     ASSERT_FALSE(hooks->stagesSeen().empty());
     EXPECT_EQ(hooks->stagesSeen().back(), kStageNoConnection);
     EXPECT_EQ(mdm->connectionStatus.load(), kConnectionFailed);
@@ -280,17 +280,16 @@ TEST_F(CodingReadOutFaultsTest, SilentAdapterEndsTheReadOutPromptlyWithoutABacku
   ASSERT_NE(firstLine, clean.end());
   const size_t silentFrom = static_cast<size_t>(firstLine - clean.begin()) - 3;
 
-  const LinkTiming timing = shortDeadlines();
-  connect(timing);
+  connect(shortDeadlines());
   ownAdapter();
   fake.clearReceived();
   fake.injectFault(silentFrom, FakeFault::Silent);
   CodingSessionInformation s = sessionFor("E70", "CSM", 255);
   test::RecordingSink sink;
-  const auto start = Clock::now();
   CodingECUV::backupDataBeforeCodingAndUpdateProgress(s, sink);
-  EXPECT_LT(since(start), 2 * timing.answerStartDeadline + milliseconds(1500));
   fake.clearFault();
+  // Two answer-start deadlines waited out: the first two requests the silent adapter met.
+  EXPECT_EQ(fake.unanswered(), (std::vector<std::string>{clean[silentFrom], clean[silentFrom + 1]}));
   EXPECT_EQ(sink.outcomes(), std::vector<int>{kMsgConnectionLost});
   EXPECT_FALSE(s.isValid);
   EXPECT_TRUE(documentNames().empty());
@@ -535,8 +534,8 @@ TEST_F(AdapterFaultsTest, IdentificationLogsItsLinesAsTheyStand) {
 
 // For every request of a connection test, of a diagnosis of three units and of a live-value run,
 // the adapter meets a fault at that request: it closes the connection, goes silent, cuts its
-// answer or garbles it. Every run ends within the link's deadlines plus a small margin, and none
-// reports success, done or a value that the adapter did not give.
+// answer or garbles it. Every run ends within the link's deadlines, and none reports success,
+// done or a value that the adapter did not give.
 enum class RunKind { ConnectionTest, Diagnosis, LiveValues };
 
 struct FaultRow {
@@ -581,15 +580,14 @@ class FaultInjectionTable : public AdapterFaultsTest,
     parameters_ = {liveParameter(0x8F), liveParameter(0x90)};
   }
 
-  // One run, clean or with the fault; checks what holds for every run and answers how long it
-  // took.
-  milliseconds run(RunKind kind, std::optional<Fault> fault) {
+  // One run, clean or with the fault, on a connection of its own; checks what holds for every
+  // run.
+  void run(RunKind kind, std::optional<Fault> fault) {
     switch (kind) {
       case RunKind::ConnectionTest: return connectionTest(fault);
       case RunKind::Diagnosis: return diagnosis(fault);
       case RunKind::LiveValues: return liveValues(fault);
     }
-    return {};
   }
 
   void arm(const std::optional<Fault>& fault) {
@@ -607,11 +605,11 @@ class FaultInjectionTable : public AdapterFaultsTest,
     return fault ? shortDeadlines() : test::fastTiming();
   }
 
-  milliseconds connectionTest(const std::optional<Fault>& fault) {
+  void connectionTest(const std::optional<Fault>& fault) {
     choose(eModel);
     mdm->functionDiagnose = false;
     arm(fault);
-    const milliseconds took = connectAndIdentify(timingFor(fault));
+    connectAndIdentify(timingFor(fault));
     fake.clearFault();
     const auto stages = hooks->stagesSeen();
     EXPECT_TRUE(!stages.empty() && isOutcome(stages.back())) << "the dialog got no outcome";
@@ -631,24 +629,21 @@ class FaultInjectionTable : public AdapterFaultsTest,
     if (!fault) {
       EXPECT_EQ(stages.back(), kStageEngineIdentified);
     }
-    return took;
   }
 
-  milliseconds diagnosis(const std::optional<Fault>& fault) {
+  void diagnosis(const std::optional<Fault>& fault) {
     choose(eModel, kProtocolKLine);
     connectWith(timingFor(fault));
     selectForDiagnosis({0x12, 0x40, 0x60});
     arm(fault);
     const size_t consoleBefore = platform.console.text().size();
     test::RecordingProgress progress;
-    const auto start = Clock::now();
     FaultMemoryRuns::performDiagnosis(context(), progress, canContinue);
-    const milliseconds took = since(start);
     fake.clearFault();
 
     const auto ends = endMessages(progress);
     EXPECT_EQ(ends.size(), 1u);
-    if (ends.size() != 1) return took;
+    if (ends.size() != 1) return;
     EXPECT_EQ(progress.messages().back().messageID, ends[0]);
     const bool lost = link->hasLostConnection();
     EXPECT_EQ(ends[0] == kMsgConnectionLost, lost);
@@ -675,10 +670,9 @@ class FaultInjectionTable : public AdapterFaultsTest,
         EXPECT_EQ(ends[0], kMsgConnectionLost);
       }
     }
-    return took;
   }
 
-  milliseconds liveValues(const std::optional<Fault>& fault) {
+  void liveValues(const std::optional<Fault>& fault) {
     choose(eModel, kProtocolCAN);
     connectWith(timingFor(fault));
     ProtocolLogic::setCommunicationToMode(*link, kProtocolCAN);
@@ -686,7 +680,6 @@ class FaultInjectionTable : public AdapterFaultsTest,
     const MonitoringSelection s{parameters_[0]->indexID, parameters_[1]->indexID, -1, -1, -1, -1};
     const float said[] = {0x1234, 0x002A};
     arm(fault);
-    const auto start = Clock::now();
     int valid = 0;
     for (int pass = 0; pass < 2; ++pass)
       for (int slot = 0; slot < 2; ++slot) {
@@ -701,7 +694,6 @@ class FaultInjectionTable : public AdapterFaultsTest,
           EXPECT_FALSE(r.valueOK);
         }
       }
-    const milliseconds took = since(start);
     fake.clearFault();
     if (drops(fault)) {
       EXPECT_TRUE(link->hasLostConnection());
@@ -709,24 +701,39 @@ class FaultInjectionTable : public AdapterFaultsTest,
     if (!fault) {
       EXPECT_EQ(valid, 4);
     }
-    return took;
   }
 
   ECUVariant* engine_ = nullptr;
   std::vector<ECUParameter*> parameters_;
 };
 
+// A run ends within the link's deadlines when it leaves few requests waiting for their prompt:
+// each costs the link one deadline. Two requests in a row without an answer begun are a lost
+// link, after which nothing more goes out on that connection; only the diagnosis's link check
+// opens the connection anew, once, where two more may go unanswered. Every other fault leaves
+// no request waiting: the connection drops at once, or the prompt comes.
 TEST_P(FaultInjectionTable, EveryRequestMeetsTheFault) {
   const FaultRow row = GetParam();
-  // The clean run: its requests are the ones the fault meets in turn.
-  const milliseconds clean = run(row.run, std::nullopt);
+  const size_t unansweredPerConnection = row.fault == FakeFault::Silent ? 2 : 0;
+  const int connectionsAtMost = row.run == RunKind::Diagnosis ? 2 : 1;
+  // The clean run, on one connection, leaves nothing waiting; its requests are the ones the
+  // fault meets in turn.
+  const int acceptedBefore = fake.connectionsAccepted();
+  run(row.run, std::nullopt);
+  EXPECT_EQ(fake.connectionsAccepted() - acceptedBefore, 1);
+  EXPECT_TRUE(fake.unanswered().empty());
   const size_t requests = fake.received().size();
   ASSERT_GT(requests, 3u);
-  const milliseconds bound = clean + 4 * shortDeadlines().answerStartDeadline + milliseconds(1500);
   for (size_t i = 0; i < requests; ++i) {
     SCOPED_TRACE("fault at request " + std::to_string(i) + " of " + std::to_string(requests));
-    const milliseconds took = run(row.run, Fault{i, row.fault, requests});
-    EXPECT_LE(took.count(), bound.count());
+    const int accepted = fake.connectionsAccepted();
+    run(row.run, Fault{i, row.fault, requests});
+    const int connections = fake.connectionsAccepted() - accepted;
+    EXPECT_LE(connections, connectionsAtMost);
+    EXPECT_LE(fake.unanswered().size(), unansweredPerConnection * static_cast<size_t>(connections));
+    if ((row.fault == FakeFault::Close || row.fault == FakeFault::Cut) && link->hasLostConnection()) {
+      EXPECT_EQ(fake.received().size(), i + 1);  // lost at the faulted request, nothing asked after
+    }
   }
 }
 

@@ -115,9 +115,9 @@ class ProcedureFixture : public ::testing::Test, public LinkFixture {
   }
 
   // A connection test (with the fake adapter unless another endpoint is given) whose passed
-  // check starts the real identification; waits for its end and answers how long it took.
-  std::chrono::milliseconds connectAndIdentify(LinkTiming timing = fastTiming(),
-                                               std::optional<AdapterEndpoint> endpoint = std::nullopt) {
+  // check starts the real identification; waits for its end.
+  void connectAndIdentify(LinkTiming timing = fastTiming(),
+                          std::optional<AdapterEndpoint> endpoint = std::nullopt) {
     link = makeTestLink(*mdm, endpoint.value_or(fake.endpoint()), timing);
     LinkHooks h;
     h.progress = std::shared_ptr<ConnectionTestProgressSink>(hooks, hooks.get());
@@ -126,11 +126,9 @@ class ProcedureFixture : public ::testing::Test, public LinkFixture {
     link->setHooks(h);
     ConnectionTestFlag::setCanContinueWithConnectionTest(true);
     hooks->stages.clear();
-    const auto start = std::chrono::steady_clock::now();
     link->setState(kInterfaceStateStarting);
     link->connectBluetooth();
     EXPECT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(120)));
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   }
 
   void selectForDiagnosis(std::initializer_list<int> addresses) {

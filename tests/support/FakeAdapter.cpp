@@ -268,9 +268,29 @@ std::vector<std::string> FakeAdapter::received() const {
   return received_;
 }
 
+std::vector<std::string> FakeAdapter::unanswered() const {
+  std::lock_guard guard(mutex_);
+  return unanswered_;
+}
+
 void FakeAdapter::clearReceived() {
   std::lock_guard guard(mutex_);
   received_.clear();
+  unanswered_.clear();
+  awaiting_ = false;
+}
+
+void FakeAdapter::noteReceived(const std::string& line) {
+  received_.push_back(line);
+  // Left waiting until its prompt goes out or its connection drops.
+  unanswered_.push_back(line);
+  awaiting_ = true;
+}
+
+void FakeAdapter::settled() {
+  std::lock_guard guard(mutex_);
+  if (awaiting_ && !unanswered_.empty()) unanswered_.pop_back();
+  awaiting_ = false;
 }
 
 void FakeAdapter::holdNext(std::function<bool(const std::string& request)> which) {
@@ -406,6 +426,7 @@ void FakeAdapter::serve() {
         for (char c : line)
           if (c != '\n') clean += c;
         if (!handleLine(client, clean)) {
+          settled();
           ::close(client);
           client = -1;
         }
@@ -427,6 +448,7 @@ std::string FakeAdapter::output(const std::string& request, const std::vector<st
 
 void FakeAdapter::send(int client, const std::string& bytes, const std::vector<size_t>& chunks,
                        std::chrono::milliseconds apart) {
+  if (bytes.find('>') != std::string::npos) settled();
   size_t pos = 0;
   auto sendChunk = [&](size_t len) {
     if (len == 0) return;
@@ -492,19 +514,19 @@ bool FakeAdapter::handleLine(int client, const std::string& line) {
   const std::optional<FakeFault> fault = faultFor(line);
   if (fault == FakeFault::Silent || fault == FakeFault::SilentOnce) {
     std::lock_guard guard(mutex_);
-    received_.push_back(line);
+    noteReceived(line);
     changed_.notify_all();
     return true;  // a hung adapter: nothing is answered, nothing changes
   }
   if (fault == FakeFault::Close) {
     std::lock_guard guard(mutex_);
-    received_.push_back(line);
+    noteReceived(line);
     changed_.notify_all();
     return false;
   }
   {
     std::unique_lock lock(mutex_);
-    received_.push_back(line);
+    noteReceived(line);
     if (holdWhich_ && holdWhich_(line)) {
       holdWhich_ = nullptr;
       requestHeld_ = true;

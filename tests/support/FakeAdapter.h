@@ -117,6 +117,12 @@ class FakeAdapter {
 
   // Every request line received, in order, without its line end.
   std::vector<std::string> received() const;
+  // The requests received that the adapter left without its prompt while keeping the
+  // connection (silent, cut short, no prompt, output held back), in order: the link waits for
+  // each of them until one of its deadlines. A request met by a dropped connection is not among
+  // them; the link sees the end at once.
+  std::vector<std::string> unanswered() const;
+  // Forgets the requests received and those left unanswered.
   void clearReceived();
   // Waits until that many request lines have come in (false when the time is up).
   bool waitForRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(30));
@@ -135,6 +141,11 @@ class FakeAdapter {
   void serve();
   // False when the connection is to be dropped.
   bool handleLine(int client, const std::string& line);
+  // Notes a request as received and, for now, unanswered (with mutex_ held).
+  void noteReceived(const std::string& line);
+  // The request being handled is no longer left waiting: its prompt goes out, or its
+  // connection is dropped. Called before the link can see either.
+  void settled();
   std::string output(const std::string& request, const std::vector<std::string>& lines,
                      bool prompt) const;
   // Sends the bytes in the chunks given (then the rest), each chunk apart in time so that it
@@ -154,6 +165,8 @@ class FakeAdapter {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<std::string> received_;
+  std::vector<std::string> unanswered_;
+  bool awaiting_ = false;  // the last of unanswered_ is the request being handled
   std::map<std::string, std::deque<FakeReply>> replies_;
   std::map<std::pair<int, std::string>, std::deque<Bytes>> unitAnswers_;
   std::function<std::optional<FakeReply>(const std::string&)> handler_;
