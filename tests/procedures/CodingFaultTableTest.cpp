@@ -98,6 +98,7 @@ Expect expected(const Row& row, FakeFault fault) {
     case FakeFault::DropFrame: return row.drop;
     case FakeFault::RepeatFrame: return row.repeat;
     case FakeFault::AlterByte: return row.alter;
+    default: break;
   }
   ADD_FAILURE() << "no column for the fault " << test::faultName(fault);
   return row.close;

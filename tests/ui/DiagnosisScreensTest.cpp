@@ -136,6 +136,21 @@ WorkableModell& chooseModel(test::UiHarness& ui) {
   return *mdm.workableModell;
 }
 
+// A K-line car behind the fake adapter, and the application started against it.
+struct CarBehindTheAdapter {
+  explicit CarBehindTheAdapter(const char* language) : car(fake), ui({language}, optionsFor(fake)) {
+    fake.reply("0100", FakeReply::text({"86 F1 10 41 00 BE 1F B8 11 AA "}));
+  }
+  static StartupOptions optionsFor(const FakeAdapter& adapter) {
+    StartupOptions options;
+    options.adapter = adapter.endpoint();
+    return options;
+  }
+  FakeAdapter fake;
+  FakeCar car;
+  test::UiHarness ui;
+};
+
 // Runs the connection test from the home screen over the fake adapter and answers its dialog.
 ProgressDialogDuringConnectionTest_F* runConnectionTest(test::UiHarness& ui) {
   ui.platform.interfaces.addIPv4("lo", {127, 0, 0, 1}, {255, 0, 0, 0}, {127, 0, 0, 1});
@@ -200,12 +215,10 @@ TEST(DiagnosisScreens, DiagnoseSelectClearAndMailTheReport) {
   for (const char* lang : {"de", "en"}) {
     SCOPED_TRACE(lang);
     const QString suffix = QString("_%1").arg(lang);
-    FakeAdapter fake;
-    fake.reply("0100", FakeReply::text({"86 F1 10 41 00 BE 1F B8 11 AA "}));
-    FakeCar car(fake);
-    StartupOptions options;
-    options.adapter = fake.endpoint();
-    test::UiHarness ui({lang}, options);
+    CarBehindTheAdapter app(lang);
+    FakeAdapter& fake = app.fake;
+    FakeCar& car = app.car;
+    test::UiHarness& ui = app.ui;
     MainDataManager& mdm = ui.mdm();
     WorkableModell& model = chooseModel(ui);
 
@@ -448,13 +461,10 @@ TEST(DiagnosisScreens, DiagnoseSelectClearAndMailTheReport) {
 // saying so in the session log, without its done message and without a report, and nothing is
 // read.
 TEST(DiagnosisScreens, CancelBeforeTheFirstUnitStopsOnceTheWorkerHasAndAsksNothing) {
-  FakeAdapter fake;
-  fake.reply("0100", FakeReply::text({"86 F1 10 41 00 BE 1F B8 11 AA "}));
-  FakeCar car(fake);
+  CarBehindTheAdapter app("de");
+  FakeCar& car = app.car;
+  test::UiHarness& ui = app.ui;
   car.answers(0x60, {0x1234});
-  StartupOptions options;
-  options.adapter = fake.endpoint();
-  test::UiHarness ui({"de"}, options);
   WorkableModell& model = chooseModel(ui);
   ProgressDialogDuringConnectionTest_F* connection = runConnectionTest(ui);
   ASSERT_NE(connection, nullptr);
@@ -529,14 +539,11 @@ TEST(DiagnosisScreens, CancelDuringAUnitsRequestEndsAsThatRequestEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FakeAdapter fake;
-    fake.reply("0100", FakeReply::text({"86 F1 10 41 00 BE 1F B8 11 AA "}));
-    FakeCar car(fake);
+    CarBehindTheAdapter app("de");
+    FakeCar& car = app.car;
+    test::UiHarness& ui = app.ui;
     car.answers(0x40, {});  // the engine (0x12) is silent, 0x60 holds a fault
     car.answers(0x60, {0x1234});
-    StartupOptions options;
-    options.adapter = fake.endpoint();
-    test::UiHarness ui({"de"}, options);
     WorkableModell& model = chooseModel(ui);
     ProgressDialogDuringConnectionTest_F* connection = runConnectionTest(ui);
     ASSERT_NE(connection, nullptr);
@@ -567,7 +574,9 @@ TEST(DiagnosisScreens, CancelDuringAUnitsRequestEndsAsThatRequestEnds) {
     ASSERT_EQ(waitForOK(ui), progress);
     EXPECT_EQ(progress->explanationTV->toPlainText(), c.explanation);
     EXPECT_EQ(progress->diagnoseDoneTV->isVisibleTo(progress), c.summary != nullptr);
-    if (c.summary) EXPECT_EQ(progress->diagnoseDoneTV->toPlainText(), c.summary);
+    if (c.summary) {
+      EXPECT_EQ(progress->diagnoseDoneTV->toPlainText(), c.summary);
+    }
     // The engine (asked again while it stays silent), then the held unit; nothing after it.
     const std::vector<int> asked = car.asked();
     ASSERT_FALSE(asked.empty());
@@ -632,7 +641,9 @@ TEST(DiagnosisScreens, DialogTextsAndAReportThatCannotBeWritten) {
     EXPECT_EQ(alert->message(), "Der Fehlerbericht konnte nicht geschrieben werden.");
     alert->tapButton(0);
     ui.settle();
-    if (!c.documentsIsAFile) EXPECT_EQ(readFile(report), earlier);
+    if (!c.documentsIsAFile) {
+      EXPECT_EQ(readFile(report), earlier);
+    }
   }
   std::filesystem::remove_all(documents.root());
 }

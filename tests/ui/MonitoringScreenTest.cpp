@@ -356,7 +356,9 @@ TEST_F(MonitoringScreenTest, KLineEngineSlotsValuesAndEngineLog) {
   EXPECT_EQ(engineLog().back(), '\n');
   // Only the two filled slots were asked.
   for (const std::string& r : fake.received())
-    if (r.rfind("AT", 0) != 0) EXPECT_TRUE(r == request1 || r == request4) << r;
+    if (r.rfind("AT", 0) != 0) {
+      EXPECT_TRUE(r == request1 || r == request4) << r;
+    }
 
   // Logging off, then on again: the file exists, so append or new.
   screen->logStatusBtn->click();
@@ -717,7 +719,9 @@ TEST_F(MonitoringScreenTest, CanEngineValuesFromTheDynamicRecord) {
       if (!ownAdapter) {
         ASSERT_NE(alert(), nullptr) << "one alert in run " << run;
         EXPECT_TRUE(alert()->message().startsWith("Der verwendete WIFI Adapter verfügt nicht"));
-        if (run == 0) ASSERT_TRUE(ui->screenshot("monitoring_can_problem_de"));
+        if (run == 0) {
+          ASSERT_TRUE(ui->screenshot("monitoring_can_problem_de"));
+        }
         alert()->tapButton(0);
         drain();
         EXPECT_EQ(alert(), nullptr) << "only one alert in run " << run;
@@ -731,7 +735,9 @@ TEST_F(MonitoringScreenTest, CanEngineValuesFromTheDynamicRecord) {
     const auto writes = fake.reassembledWrites();
     ASSERT_FALSE(writes.empty());
     EXPECT_EQ(writes.back(), Bytes(define.begin() + 3, define.end() - 1));
-    if (ownAdapter) ASSERT_TRUE(ui->screenshot("monitoring_can_en"));
+    if (ownAdapter) {
+      ASSERT_TRUE(ui->screenshot("monitoring_can_en"));
+    }
     screen->backBtn->click();
     ui->settle();
     EXPECT_EQ(ui->stack().depth(), 0);

@@ -124,7 +124,9 @@ TEST_F(ProgressDialogTest, CancelSaysTheRunStopsAndShowsItsEndOnlyOnceTheWorkerH
     EXPECT_FALSE(dialog->stopping());
     EXPECT_EQ(dialog->explanationTV->toPlainText(), c.explanation);
     EXPECT_EQ(dialog->diagnoseDoneTV->isVisibleTo(dialog), c.summary != nullptr);
-    if (c.summary) EXPECT_EQ(dialog->diagnoseDoneTV->toPlainText(), c.summary);
+    if (c.summary) {
+      EXPECT_EQ(dialog->diagnoseDoneTV->toPlainText(), c.summary);
+    }
     EXPECT_FALSE(dialog->progressPB->isVisibleTo(dialog));
     EXPECT_FALSE(dialog->cancelBtn->isVisibleTo(dialog));
     EXPECT_TRUE(dialog->okBtn->isVisibleTo(dialog));
