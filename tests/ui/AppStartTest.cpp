@@ -177,9 +177,7 @@ void destroyWhileHeld(test::UiHarness& ui, FakeAdapter& fake) {
 std::unique_ptr<test::UiHarness> connectedApp(FakeAdapter& fake,
                                               const std::function<void(test::UiHarness&)>& prepare,
                                               ProgressDialogDuringConnectionTest_F** dialog) {
-  StartupOptions options;
-  options.adapter = fake.endpoint();
-  auto ui = std::make_unique<test::UiHarness>(std::vector<std::string>{"en"}, options);
+  auto ui = std::make_unique<test::UiHarness>(std::vector<std::string>{"en"}, fake);
   ui->platform.interfaces.addIPv4("lo", {127, 0, 0, 1}, {255, 0, 0, 0}, {127, 0, 0, 1});
   ui->platform.wifi.network = WifiNetwork{"Torvex", "02:54:56:0A:0B:0C"};
   prepare(*ui);

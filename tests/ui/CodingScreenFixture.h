@@ -78,9 +78,7 @@ class CodingScreenTest : public ::testing::Test {
     fake.unitAnswers(0x12, "1A 80",
                      {0x5A, 0x80, 0x00, 0x00, 0x07, 0x55, 0x78, 0x09, 0x10, 0x0E, 0x00, 0x0F, 0x32,
                       0x57, 0x20, 0x05, 0x02, 0x01, 0x08, 0x00, 0x10, 0x59, 0xFF, 0xFF, 0xFF, 0xFF});
-    StartupOptions options;
-    options.adapter = fake.endpoint();
-    ui = std::make_unique<UiHarness>(std::vector<std::string>{language}, options);
+    ui = std::make_unique<UiHarness>(std::vector<std::string>{language}, fake);
     ui->platform.interfaces.addIPv4("lo", {127, 0, 0, 1}, {255, 0, 0, 0}, {127, 0, 0, 1});
     ui->platform.clock.setNow(std::chrono::system_clock::from_time_t(1394381100));  // 2014-03-09
     fill(cas, "CAS", 6);

@@ -230,9 +230,7 @@ TEST(ConnectionTest, CanCarOverTheFakeAdapterShowsTheButtonsOfItsOutcome) {
     });
     fake.reply("0100", test::FakeReply::text({"7E8 06 41 00 BE 1F B8 11 "}));
     fake.unitAnswers(0x12, "1A 80", kEngineIdentAnswer);
-    StartupOptions options;
-    options.adapter = fake.endpoint();
-    test::UiHarness ui({"en"}, options);
+    test::UiHarness ui({"en"}, fake);
     auto* dialog = connectionTestOutcome(ui);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ui.mdm().workableModell->communicationProtocolToUse.load(), kProtocolCAN);
@@ -251,9 +249,7 @@ TEST(ConnectionTest, CanCarOverTheFakeAdapterShowsTheButtonsOfItsOutcome) {
 TEST(ConnectionTest, ConnectionClosedDuringIdentificationShowsNoConnection) {
   test::FakeAdapter fake;
   fake.injectFault(1, test::FakeFault::Close);  // request 0 is the check's "ATZ"
-  StartupOptions options;
-  options.adapter = fake.endpoint();
-  test::UiHarness ui({"en"}, options);
+  test::UiHarness ui({"en"}, fake);
   auto* dialog = connectionTestOutcome(ui);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ui.mdm().connectionStatus, kConnectionFailed);
@@ -273,9 +269,7 @@ TEST(ConnectionTest, HomeScreenShowsALostConnectionAtOnce) {
   test::FakeAdapter fake;
   fake.reply("0100", test::FakeReply::text({"7E8 06 41 00 BE 1F B8 11 "}));
   fake.unitAnswers(0x12, "1A 80", kEngineIdentAnswer);
-  StartupOptions options;
-  options.adapter = fake.endpoint();
-  test::UiHarness ui({"en"}, options);
+  test::UiHarness ui({"en"}, fake);
   auto* dialog = connectionTestOutcome(ui);
   ASSERT_NE(dialog, nullptr);
   dialog->theHomeBtnTapped();

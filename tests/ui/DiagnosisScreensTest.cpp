@@ -138,13 +138,8 @@ WorkableModell& chooseModel(test::UiHarness& ui) {
 
 // A K-line car behind the fake adapter, and the application started against it.
 struct CarBehindTheAdapter {
-  explicit CarBehindTheAdapter(const char* language) : car(fake), ui({language}, optionsFor(fake)) {
+  explicit CarBehindTheAdapter(const char* language) : car(fake), ui({language}, fake) {
     fake.reply("0100", FakeReply::text({"86 F1 10 41 00 BE 1F B8 11 AA "}));
-  }
-  static StartupOptions optionsFor(const FakeAdapter& adapter) {
-    StartupOptions options;
-    options.adapter = adapter.endpoint();
-    return options;
   }
   FakeAdapter fake;
   FakeCar car;

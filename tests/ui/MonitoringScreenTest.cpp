@@ -58,9 +58,7 @@ class MonitoringScreenTest : public ::testing::Test {
     fake.reply("0100", protocol == kProtocolCAN ? FakeReply::text({"7E8 06 41 00 BE 1F B8 11 "})
                                                 : FakeReply::text({"86 F1 12 41 00 BE 1F B8 11 70 "}));
     fake.onRequest([this](const std::string& r) { return answerFor(r); });
-    StartupOptions options;
-    options.adapter = fake.endpoint();
-    ui = std::make_unique<test::UiHarness>(std::move(languages), options);
+    ui = std::make_unique<test::UiHarness>(std::move(languages), fake);
     ui->platform.interfaces.addIPv4("lo", {127, 0, 0, 1}, {255, 0, 0, 0}, {127, 0, 0, 1});
     if (ownAdapter) ui->platform.wifi.network = WifiNetwork{"Torvex", "02:54:56:0A:0B:0C"};
     std::string key;

@@ -52,6 +52,14 @@ class UiHarness {
       settle();
     }
   }
+  // The same, talking to the fake adapter.
+  UiHarness(std::vector<std::string> languages, const FakeAdapter& adapter)
+      : UiHarness(std::move(languages), optionsFor(adapter)) {}
+  static StartupOptions optionsFor(const FakeAdapter& adapter) {
+    StartupOptions options;
+    options.adapter = adapter.endpoint();
+    return options;
+  }
   ~UiHarness() {
     // A worker of the test (engine identification) must end before the central object goes.
     ConnectionTestFlag::setCanContinueWithConnectionTest(false);
