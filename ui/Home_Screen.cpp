@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/Controls.h"
+#include "ui/kit/QtMainQueue.h"
 
 namespace torvex {
 
@@ -51,11 +52,8 @@ class Home_Screen::ConnectionStatusWatcher : public ConnectionStatusListener {
  public:
   ConnectionStatusWatcher(Home_Screen* screen, MainQueue* queue) : screen_(screen), queue_(queue) {}
   void connectionStatusChanged() override {
-    if (!queue_) return;
-    QPointer<Home_Screen> screen = screen_;
-    queue_->post([screen] {
-      if (screen) screen->updateAllDependingDataOnScreen();
-    });
+    postWhileAlive(queue_, screen_,
+                   [](Home_Screen& screen) { screen.updateAllDependingDataOnScreen(); });
   }
 
  private:

@@ -8,6 +8,7 @@
 #include "core/MainDataManager.h"
 #include "ui/ActionBar_Base_Screen.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/QtMainQueue.h"
 #include "ui/kit/Style.h"
 
 namespace torvex {
@@ -18,10 +19,8 @@ class ProgressDialogDuringConnectionTest_F::Sink : public ConnectionTestProgress
  public:
   Sink(ProgressDialogDuringConnectionTest_F* dialog, MainQueue* queue) : dialog_(dialog), queue_(queue) {}
   void sendMessageToProgressDialogDuringConnectionTest(int stage) override {
-    if (!queue_) return;
-    QPointer<ProgressDialogDuringConnectionTest_F> dialog = dialog_;
-    queue_->post([dialog, stage] {
-      if (dialog) dialog->prepareProgressDialogDuringConnectionTest(stage);
+    postWhileAlive(queue_, dialog_, [stage](ProgressDialogDuringConnectionTest_F& dialog) {
+      dialog.prepareProgressDialogDuringConnectionTest(stage);
     });
   }
 

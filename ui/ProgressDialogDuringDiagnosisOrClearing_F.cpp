@@ -6,6 +6,7 @@
 #include "core/MainDataManager.h"
 #include "ui/ActionBar_Base_Screen.h"
 #include "ui/kit/Controls.h"
+#include "ui/kit/QtMainQueue.h"
 #include "ui/kit/Style.h"
 
 namespace torvex {
@@ -24,16 +25,13 @@ class ProgressDialogDuringDiagnosisOrClearing_F::Sink : public ProgressSink {
       : dialog_(dialog), queue_(queue) {}
 
   void sendMessage(const ProgressDialogInfoForUpdate& info) override {
-    QPointer<ProgressDialogDuringDiagnosisOrClearing_F> dialog = dialog_;
-    queue_->post([dialog, info] {
-      if (dialog) dialog->updateProgressDialogDuringDiagnosisOrClearing_F_Thread(info);
+    postWhileAlive(queue_, dialog_, [info](ProgressDialogDuringDiagnosisOrClearing_F& dialog) {
+      dialog.updateProgressDialogDuringDiagnosisOrClearing_F_Thread(info);
     });
   }
   void operationEnded() override {
-    QPointer<ProgressDialogDuringDiagnosisOrClearing_F> dialog = dialog_;
-    queue_->post([dialog] {
-      if (dialog) dialog->operationEnded();
-    });
+    postWhileAlive(queue_, dialog_,
+                   [](ProgressDialogDuringDiagnosisOrClearing_F& dialog) { dialog.operationEnded(); });
   }
 
  private:

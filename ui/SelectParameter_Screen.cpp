@@ -14,6 +14,7 @@
 #include "core/MainDataManager.h"
 #include "procedures/LongOperation.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/QtMainQueue.h"
 
 namespace torvex {
 
@@ -99,34 +100,25 @@ class SelectParameter_Screen::Sink : public MonitoringSink {
       : screen_(screen), queue_(queue), run_(std::move(run)), selection_(selection) {}
 
   void showValue(const std::string& text, int inFieldNumber) override {
-    if (!queue_ || inFieldNumber < 0 || inFieldNumber > 5) return;
-    QPointer<SelectParameter_Screen> screen = screen_;
+    if (inFieldNumber < 0 || inFieldNumber > 5) return;
     const int readFor = selection_[static_cast<size_t>(inFieldNumber)];
-    queue_->post([screen, text, inFieldNumber, readFor] {
-      if (screen && screen->selectedParameters()[static_cast<size_t>(inFieldNumber)] == readFor)
-        screen->showValue(QString::fromStdString(text), inFieldNumber);
+    postWhileAlive(queue_, screen_, [text, inFieldNumber, readFor](SelectParameter_Screen& screen) {
+      if (screen.selectedParameters()[static_cast<size_t>(inFieldNumber)] == readFor)
+        screen.showValue(QString::fromStdString(text), inFieldNumber);
     });
   }
   void showAlertWithText(const std::string& text) override {
-    if (!queue_) return;
-    QPointer<SelectParameter_Screen> screen = screen_;
-    queue_->post([screen, text] {
-      if (screen) screen->showAlertWithText(QString::fromStdString(text));
+    postWhileAlive(queue_, screen_, [text](SelectParameter_Screen& screen) {
+      screen.showAlertWithText(QString::fromStdString(text));
     });
   }
   void engineLogStopped() override {
-    if (!queue_) return;
-    QPointer<SelectParameter_Screen> screen = screen_;
-    queue_->post([screen] {
-      if (screen) screen->engineLogStopped();
-    });
+    postWhileAlive(queue_, screen_,
+                   [](SelectParameter_Screen& screen) { screen.engineLogStopped(); });
   }
   void monitoringEnded(bool connectionLost) override {
-    if (!queue_) return;
-    QPointer<SelectParameter_Screen> screen = screen_;
-    std::shared_ptr<std::atomic<bool>> run = run_;
-    queue_->post([screen, run, connectionLost] {
-      if (screen) screen->monitoringWorkerEnded(run, connectionLost);
+    postWhileAlive(queue_, screen_, [run = run_, connectionLost](SelectParameter_Screen& screen) {
+      screen.monitoringWorkerEnded(run, connectionLost);
     });
   }
 

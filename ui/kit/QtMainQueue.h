@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <utility>
 
 #include "platform/MainQueue.h"
 
@@ -18,5 +19,16 @@ class QtMainQueue : public MainQueue {
  private:
   QPointer<QObject> context_;
 };
+
+// Hands f the widget on the main queue, while the widget still exists: a worker's message to a
+// screen or dialog that has gone meanwhile is dropped. Callable from any thread; without a
+// queue nothing is posted.
+template <class W, class F>
+void postWhileAlive(MainQueue* queue, const QPointer<W>& widget, F f) {
+  if (!queue) return;
+  queue->post([widget, f = std::move(f)] {
+    if (widget) f(*widget);
+  });
+}
 
 }  // namespace torvex
