@@ -140,14 +140,20 @@ void MainDataManager::prepareLogFile() {
 }
 
 void MainDataManager::deleteSessionLogFile() {
+  bool deleted = false;
   {
     std::lock_guard guard(lock_);
-    ecodeCounter = 0;
     std::string why;
-    if (!platform_.documents.removeFile(mLogFileName, &why)) platform_.console->print("Error: " + why + "\n");
+    deleted = platform_.documents.removeFile(mLogFileName, &why);
+    // A log that is still there goes on from where it ends, or it could not be read whole.
+    if (deleted)
+      ecodeCounter = 0;
+    else
+      platform_.console->print("Error: " + why + "\n");
   }
   if (platform_.notices)
-    platform_.notices->showNotice(localizedString("Session-Debug Log-Datei wurde gel\u00F6scht."),
+    platform_.notices->showNotice(localizedString(deleted ? "Session-Debug Log-Datei wurde gel\u00F6scht."
+                                                          : "Session-Debug Log-Datei konnte nicht gel\u00F6scht werden."),
                                   NoticePosition::Bottom, kNoticeDuration);
 }
 

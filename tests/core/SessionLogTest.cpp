@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -195,6 +196,25 @@ TEST_F(SessionLogTest, ConcurrentEntriesLandWhole) {
     ++seen;
   }
   EXPECT_EQ(seen, 2 * kPerThread);
+}
+
+// A session log that cannot be deleted (a folder whose files can still be written, but not
+// removed) says so, and goes on from where it ends: the whole file still decodes from the start.
+TEST_F(SessionLogTest, ALogThatCannotBeDeletedSaysSoAndStaysDecodable) {
+  auto mdm = make();
+  const std::string header = startSessionLog(*mdm);
+  mdm->logItToDebugProtocol("before");
+  const int position = mdm->ecodeCounter;
+  mdm->platform().documents.injectWriteFault(DocumentsFolder::WriteFault{EACCES, std::nullopt, true});
+  mdm->deleteSessionLogFile();
+  EXPECT_EQ(mdm->ecodeCounter, position);
+  EXPECT_EQ(platform.notices.shown().back().text, "Session-Debug Log-Datei konnte nicht gel\u00F6scht werden.");
+  mdm->logItToDebugProtocol("after");
+  mdm->platform().documents.injectWriteFault(std::nullopt);
+  const std::string log = decodedLog(*mdm);
+  EXPECT_EQ(log.rfind(header, 0), 0u) << log;
+  EXPECT_NE(log.find("before"), std::string::npos);
+  EXPECT_NE(log.find("after"), std::string::npos);
 }
 
 // A folder, a FIFO or a link in the session log's place holds up neither the start nor an
