@@ -195,8 +195,10 @@ bool AppDelegate::windowMayClose() {
     beginQuitting();
     return false;  // the window closes once the worker has ended
   }
-  // Nothing may start between the close and the end of the application.
+  // Nothing may start between the close and the end of the application; a connection test's
+  // check (it runs on this thread, beneath this close) ends at once.
   LongOperation::refuseNewWorkers(true);
+  ConnectionTestFlag::setCanContinueWithConnectionTest(false);
   return true;
 }
 

@@ -60,6 +60,9 @@ class ProgressSink {
   virtual void sendMessage(const ProgressDialogInfoForUpdate& info) = 0;
   // The worker has ended (the dialog offers OK only from then on).
   virtual void operationEnded() = 0;
+  // The run was told to stop from outside its dialog (the application is quitting): the dialog
+  // shows it stopping, as after its own Cancel.
+  virtual void stopRequested() {}
 
   // Step counting of stepwise operations (coding).
   void setNumberOfMsgInTotal(int32_t total) { numberOfMsgInTotal_ = total; }

@@ -37,12 +37,14 @@ Bytes ConnectionThreadBase::currentMessageBuffer() const {
 
 ConnectionThreadBT::ConnectionThreadBT(MainDataManager& mainDataManager, AdapterEndpoint endpoint,
                                        LinkTiming timing, LinkHooks hooks,
-                                       std::function<void(int)> setInterfaceState)
+                                       std::function<void(int)> setInterfaceState,
+                                       std::function<bool()> runStopped)
     : mainDataManager_(mainDataManager),
       endpoint_(std::move(endpoint)),
       timing_(timing),
       hooks_(std::move(hooks)),
       setInterfaceState_(std::move(setInterfaceState)),
+      runStopped_(std::move(runStopped)),
       responseBuffer_(kResponseBufferLen) {
   if (mainDataManager.appMode.load() == kAppModeSimulation) {
     replay_ = std::make_shared<ReplayStream>(std::make_unique<CarSimulator>(), timing_.simulationPass);
@@ -136,21 +138,24 @@ void ConnectionThreadBT::startAndRun() {
 
 void ConnectionThreadBT::keepMainThreadRunning(std::chrono::milliseconds upTo,
                                                const std::function<bool()>& done) {
-  auto end = std::chrono::steady_clock::now() + upTo;
+  using clock = std::chrono::steady_clock;
+  const auto end = clock::now() + upTo;
   for (;;) {
     if (done && done()) return;
-    auto now = std::chrono::steady_clock::now();
+    const auto now = clock::now();
     if (now >= end) return;
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now);
-    auto slice = std::min(left, timing_.pollSlice);
-    if (slice.count() <= 0) slice = std::chrono::milliseconds(1);
-    if (hooks_.pump) {
-      hooks_.pump->pumpEvents(slice);
-    } else {
-      std::unique_lock lock(writeMutex_);
-      writeDone_.wait_for(lock, slice, [&] { return done && done(); });
-    }
+    const auto sliceEnd = now + std::min<clock::duration>(end - now, timing_.pollSlice);
+    if (hooks_.pump)
+      hooks_.pump->pumpEvents(std::max(std::chrono::milliseconds(1),
+                                       std::chrono::duration_cast<std::chrono::milliseconds>(sliceEnd - now)));
+    std::unique_lock lock(wakeMutex_);
+    wake_.wait_until(lock, sliceEnd, [&] { return done && done(); });
   }
+}
+
+void ConnectionThreadBT::wakeMainThread() {
+  { std::lock_guard lock(wakeMutex_); }
+  wake_.notify_all();
 }
 
 bool ConnectionThreadBT::checkIfConnected() {
@@ -165,6 +170,11 @@ bool ConnectionThreadBT::checkIfConnected() {
   // Wait for the write; the write deadline is measured here, by the waiting thread.
   for (;;) {
     if (maximumTimeForWriteToFinishSuccessfullyReached.load()) break;
+    if (stopped()) {
+      log("checkIfConnected", " the connection test was stopped");
+      close();  // a write still trying to connect ends now
+      break;
+    }
     if (timeoutTimerForWriteToFinishSuccessfully.passed()) {
       schedulerForMaximumTimeForWriteToFinishSuccessfully_fired();
       // The connection is given up: a write still trying to connect ends now.
@@ -177,20 +187,30 @@ bool ConnectionThreadBT::checkIfConnected() {
                           std::chrono::steady_clock::now())
                     : timing_.pollSlice;
     keepMainThreadRunning(std::max(std::chrono::milliseconds(1), std::min(left, timing_.pollSlice)),
-                          [this] { return maximumTimeForWriteToFinishSuccessfullyReached.load(); });
+                          [this] { return maximumTimeForWriteToFinishSuccessfullyReached.load() || stopped(); });
   }
 
   bool passed = false;
-  if (mainDataManager_.connectionStatus.load() == kConnectionUp) {
+  if (mainDataManager_.connectionStatus.load() == kConnectionUp && !stopped()) {
     // The write has finished by now or will within its own deadline.
     if (writer.joinable()) writer.join();
     if (!lastWriteFailed_.load()) {
-      keepMainThreadRunning(timing_.checkSettle, nullptr);
-      CommAnswer answer = getBTResponseCheckingMessageConsistency(atz);
+      keepMainThreadRunning(timing_.checkSettle, [this] { return stopped(); });
+      // The answer is read on a thread of its own, so that the window keeps handling its
+      // events (a close among them, which stops the test and so ends the read at once).
+      std::atomic<bool> read{false};
+      CommAnswer answer;
+      std::thread reader([&] {
+        answer = getBTResponseCheckingMessageConsistency(atz);
+        read = true;
+        wakeMainThread();
+      });
+      while (!read.load()) keepMainThreadRunning(timing_.pollSlice, [&] { return read.load(); });
+      reader.join();
       bool prompt = false;
       for (uint8_t b : answer.buffer)
         if (b == '>') prompt = true;
-      passed = prompt;
+      passed = prompt && !stopped();
       if (!prompt) log("checkIfConnected", " no prompt in the answer to ATZ");
     }
   }
@@ -262,12 +282,16 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiF
 
 void ConnectionThreadBT::write(const Bytes& data, bool withCR) {
   if (mainDataManager_.connectionStatus.load() != kConnectionUp) return;
+  if (stopped()) {
+    log("write:withCR:", " the run was stopped: not sent");
+    return;
+  }
   if (!writeThread(data, withCR)) lastWriteFailed_ = true;
   {
-    std::lock_guard lock(writeMutex_);
+    std::lock_guard lock(wakeMutex_);
     maximumTimeForWriteToFinishSuccessfullyReached = true;
   }
-  writeDone_.notify_all();
+  wake_.notify_all();
 }
 
 bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
@@ -377,6 +401,7 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
       [this](const std::string& note) { log("getBTResponseCheckingMessageConsistency:", note); },
       requestText, isSimulation() ? nullptr : &step_);
   bool anyByte = false;
+  bool abandoned = false;
   auto s = stream();
 
   const bool connected = mainDataManager_.connectionStatus.load() == kConnectionUp;
@@ -392,6 +417,10 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
     while (!maximumTimeForMessageReceptionReached.load() &&
            !minimumTimeForMessageReceptionReached.load() &&
            mainDataManager_.connectionStatus.load() == kConnectionUp) {
+      if (stopped()) {
+        abandoned = true;
+        break;
+      }
       if (timeoutTimerForMessageReception.passed()) {
         timeoutTimerForMessageReception_fired();
         break;
@@ -425,7 +454,14 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
     answer.clear();
     display.clear();
   }
-  if (connected) {
+  if (abandoned) {
+    log("getBTResponseCheckingMessageConsistency:",
+        " the run was stopped: the answer is abandoned (" + std::to_string(answer.size()) +
+            " bytes had come)");
+    // The adapter goes on with the request: what it still sends is no answer to the next one.
+    if (!isSimulation()) step_.dropped(answer);
+    answer.clear();
+  } else if (connected) {
     if (anyByte) {
       silentAnswersInARow_ = 0;
     } else if (minimumTimeForMessageReceptionReached.load() &&

@@ -76,10 +76,13 @@ class ConnectionThreadBase {
 class ConnectionThreadBT : public ConnectionThreadBase,
                            public std::enable_shared_from_this<ConnectionThreadBT> {
  public:
-  // setInterfaceState tells the interface about a lost connection (state 4).
+  // setInterfaceState tells the interface about a lost connection (state 4); runStopped tells
+  // whether the run that uses the connection has been told to stop: from then on nothing is
+  // written, and a read gives up within a poll slice.
   ConnectionThreadBT(MainDataManager& mainDataManager, AdapterEndpoint endpoint,
                      LinkTiming timing, LinkHooks hooks,
-                     std::function<void(int)> setInterfaceState);
+                     std::function<void(int)> setInterfaceState,
+                     std::function<bool()> runStopped = {});
   ~ConnectionThreadBT() override;
 
   // Makes the stream (unconnected). False, with "createStreamsToHost ERROR" on the console,
@@ -95,17 +98,22 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   // reports connection-test stage 0.
   void startAndRun();
   // The connection check: "ATZ" written on a short-lived thread under the write deadline, then
-  // its answer read. Passes when the write went out and the answer ends with a prompt.
+  // its answer read on another. Passes when the write went out and the answer ends with a
+  // prompt. The calling (main) thread keeps its events running meanwhile; a stop of the
+  // connection test ends the check at once, not passed.
   bool checkIfConnected();
 
   // Writes a request with CR LF: an adapter command as its text, a telegram as its service bytes.
   void sendBTMessage(const CommMessage& message);
   // Writes one raw CAN frame of a split write with its reply-count suffix (" 1" or " 0").
   void sendBTMessage(const CommMessage& message, bool isMultiFrame, int suffixForMultiFrame);
-  // Writes the bytes (with CR LF when asked), only while the connection status is 1.
+  // Writes the bytes (with CR LF when asked), only while the connection status is 1 and the
+  // run using the connection has not been told to stop.
   void write(const Bytes& data, bool withCR);
   // Reads one answer for the request. Only an answer that ends with its prompt is an answer:
-  // one cut off (the connection dropped, the reception deadline passed) comes back empty.
+  // one cut off (the connection dropped, the reception deadline passed) comes back empty. A stop
+  // of the run abandons the read within a poll slice: it comes back empty, the connection stays
+  // up, and what the adapter still sends for the request is passed over by later reads.
   CommAnswer getBTResponseCheckingMessageConsistency(const CommMessage& message);
   // The connection is lost (a write or read failed, the adapter closed it, the reception
   // deadline passed, or the adapter stayed silent): the interface is lost, the connection
@@ -127,8 +135,13 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   void schedulerForMaximumTimeForWriteToFinishSuccessfully_fired();
   void schedulerForMinimumTimeForMessageToStart_fired();
   void timeoutTimerForMessageReception_fired();
-  // Runs the main thread's events (or simply waits) until done() or the time is up.
+  // Runs the main thread's events (or simply waits) until done() or the time is up. A pump that
+  // returns early (the application is quitting and runs no more events) is waited out, so the
+  // main thread never spins.
   void keepMainThreadRunning(std::chrono::milliseconds upTo, const std::function<bool()>& done);
+  // Wakes a keepMainThreadRunning that waits without a pump.
+  void wakeMainThread();
+  bool stopped() const { return runStopped_ && runStopped_(); }
   std::shared_ptr<AdapterStream> stream() const;
   int adapterClass() const;
   // The parts of a read: waiting until input or the next deadline, and one chunk.
@@ -144,13 +157,14 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   LinkTiming timing_;
   LinkHooks hooks_;
   std::function<void(int)> setInterfaceState_;
+  std::function<bool()> runStopped_;
   std::shared_ptr<ReplayStream> replay_;
 
   mutable std::mutex streamMutex_;
   std::shared_ptr<AdapterStream> stream_;
 
-  std::mutex writeMutex_;
-  std::condition_variable writeDone_;
+  std::mutex wakeMutex_;
+  std::condition_variable wake_;  // the check's write or read has ended
   std::atomic<bool> lastWriteFailed_{false};
   std::atomic<int> silentAnswersInARow_{0};
   AdapterStep step_;  // what the adapter still owes of earlier requests

@@ -138,7 +138,34 @@ std::shared_ptr<ConnectionThreadBT> InterBT::connection() const {
   return mConnectionThreadBT;
 }
 
-void InterBT::pause(std::chrono::milliseconds length) const { std::this_thread::sleep_for(length); }
+InterBT::StoppableRun::StoppableRun(InterBT& link, std::function<bool()> canContinue)
+    : link_(link) {
+  std::lock_guard guard(link.runMutex_);
+  id_ = ++link.runId_;
+  link.runCanContinue_ = std::move(canContinue);
+}
+
+InterBT::StoppableRun::~StoppableRun() {
+  std::lock_guard guard(link_.runMutex_);
+  if (link_.runId_ == id_) link_.runCanContinue_ = nullptr;
+}
+
+bool InterBT::runStopped() const {
+  std::lock_guard guard(runMutex_);
+  return runCanContinue_ && !runCanContinue_();
+}
+
+void InterBT::forgetAdapterSetUp() {
+  setLastECUIDUsed("");
+  mainDataManager_.lastUsedCommunicationMode = COMM_PROT_ID_NONE;
+}
+
+void InterBT::pause(std::chrono::milliseconds length) const {
+  const auto end = std::chrono::steady_clock::now() + length;
+  for (auto now = std::chrono::steady_clock::now(); now < end && !runStopped();
+       now = std::chrono::steady_clock::now())
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(end - now, timing_.pollSlice));
+}
 
 void InterBT::connectBluetooth() { connected(); }
 
@@ -151,19 +178,30 @@ void InterBT::connected() {
     mainDataManager_.connectedAdapterClass =
         hooks_.adapterClass ? hooks_.adapterClass->getConnectionInfo() : kAdapterClassOther;
     fresh = std::make_shared<ConnectionThreadBT>(
-        mainDataManager_, endpoint_, timing_, hooks_, [this](int state) { setState(state); });
+        mainDataManager_, endpoint_, timing_, hooks_, [this](int state) { setState(state); },
+        [this] { return runStopped(); });
     old = std::move(mConnectionThreadBT);
     mConnectionThreadBT = fresh;
   }
   if (old) old->close();
   setLastECUIDUsed("");  // a new connection starts with the adapter's own header
   setStateConnectedAndInformProgressDialog();
+  // The connection test goes on until its continue flag is cleared (the window closes during
+  // its check); its engine identification binds the same flag on its own worker.
+  ConnectionTestFlag::setCanContinueWithConnectionTest(true);
+  StoppableRun test(*this, &ConnectionTestFlag::canContinueWithConnectionTest);
+  checking_ = true;
   fresh->startAndRun();
+  checking_ = false;
 }
 
 void InterBT::reconnect() {
   auto conn = connection();
   if (!conn) return;
+  if (runStopped()) {
+    logOp("reconnect", " the run was stopped: no reconnect");
+    return;
+  }
   conn->reconnect();
   setLastECUIDUsed("");
   if (conn->waitUntilConnected()) {
@@ -208,12 +246,25 @@ std::optional<CommAnswer> InterBT::try_getResponseToCommMessage(const CommMessag
     }
     conn = mConnectionThreadBT;
   }
+  if (runStopped()) {
+    logOp("try_getResponseToCommMessage:", " the run was stopped: not sent");
+    return std::nullopt;
+  }
+  auto answer = route(*conn, message);
+  // A stop during the request cut it short somewhere between its commands and its answer.
+  if (runStopped()) {
+    forgetAdapterSetUp();
+    return std::nullopt;
+  }
+  return answer;
+}
 
+std::optional<CommAnswer> InterBT::route(ConnectionThreadBT& conn, const CommMessage& message) {
   if (message.msgID == MSG_ID_ELM_COMMAND) {
     logOp("try_getResponseToCommMessage:", " ProtocolLogic.MSG_ID_ELM_COMMAND");
     if (changesAdapterHeader(message.buffer)) setLastECUIDUsed("");
-    conn->sendBTMessage(message);
-    return conn->getBTResponseCheckingMessageConsistency(message);
+    conn.sendBTMessage(message);
+    return conn.getBTResponseCheckingMessageConsistency(message);
   }
   if (message.buffer.size() < 4) {
     logOp("try_getResponseToCommMessage:", "  ->ERROR request without service bytes");
@@ -227,11 +278,11 @@ std::optional<CommAnswer> InterBT::try_getResponseToCommMessage(const CommMessag
     setLastECUIDUsed(header);
     if (!same) {
       CommMessage sh = AdapterCommands::createCommMessageELM("ATSH " + header);
-      conn->sendBTMessage(sh);
-      conn->getBTResponseCheckingMessageConsistency(message);
+      conn.sendBTMessage(sh);
+      conn.getBTResponseCheckingMessageConsistency(message);
     }
-    conn->sendBTMessage(message);
-    return conn->getBTResponseCheckingMessageConsistency(message);
+    conn.sendBTMessage(message);
+    return conn.getBTResponseCheckingMessageConsistency(message);
   }
   logOp("try_getResponseToCommMessage:", " ProtocolLogic.COMM_PROT_ID_WIFI_CAN");
   return getResponseToCanRequestInKWPMessageFormat(message);
@@ -476,8 +527,16 @@ void InterBT::setElmTimeoutNormal() {
 }
 
 std::set<int> InterBT::x_getAllECUIDsThatRespondToFunctionalRequest(int protocol) {
-  return protocol == COMM_PROT_ID_WIFI_CAN ? x_getAllECUIDsThatRespondToFunctionalRequest_CAN()
-                                           : x_getAllECUIDsThatRespondToFunctionalRequest_KWP();
+  if (runStopped()) return {};
+  std::set<int> found = protocol == COMM_PROT_ID_WIFI_CAN
+                            ? x_getAllECUIDsThatRespondToFunctionalRequest_CAN()
+                            : x_getAllECUIDsThatRespondToFunctionalRequest_KWP();
+  // A discovery cut short by a stop found nothing for certain.
+  if (runStopped()) {
+    forgetAdapterSetUp();
+    return {};
+  }
+  return found;
 }
 
 std::set<int> InterBT::x_getAllECUIDsThatRespondToFunctionalRequest_KWP() {

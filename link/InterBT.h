@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -74,8 +75,31 @@ class InterBT : public InterBase {
   // Reopens the adapter stream; once it is up again the link is connected again.
   void reconnect();
 
+  // A run that can be stopped (a connection test with its engine identification, a diagnosis,
+  // a clearing, monitoring) holds one of these while it uses the link. Once the run's continue
+  // flag is cleared, the link abandons the request in progress within a poll slice (what the
+  // adapter still sends for it is passed over by its echo), writes nothing more and makes no
+  // reconnect. One run uses the link at a time: a later run's binding replaces an earlier one,
+  // and each lets go only of its own.
+  class StoppableRun {
+   public:
+    StoppableRun(InterBT& link, std::function<bool()> canContinue);
+    ~StoppableRun();
+    StoppableRun(const StoppableRun&) = delete;
+    StoppableRun& operator=(const StoppableRun&) = delete;
+
+   private:
+    InterBT& link_;
+    uint64_t id_;
+  };
+  // Whether the run using the link has been told to stop.
+  bool runStopped() const;
+  // Whether a connection test's check is under way (it runs on the main thread, which keeps
+  // handling the window's events meanwhile).
+  bool connectionCheckRunning() const { return checking_.load(); }
+
   // The request entry: the answer, or nothing (no connection, an exception, a failed CAN
-  // conversion of the kinds that give nothing).
+  // conversion of the kinds that give nothing, a run that was told to stop).
   std::optional<CommAnswer> getResponseToCommMessage(const CommMessage& message) override;
   std::optional<CommAnswer> try_getResponseToCommMessage(const CommMessage& message);
   std::optional<CommAnswer> getResponseToCanRequestInKWPMessageFormat(const CommMessage& message);
@@ -109,10 +133,16 @@ class InterBT : public InterBase {
   const LinkTiming& timing() const { return timing_; }
 
  private:
+  // The routing of one request on the connection (the work of try_getResponseToCommMessage).
+  std::optional<CommAnswer> route(ConnectionThreadBT& connection, const CommMessage& message);
   // Writes an adapter command on the connection and reads its answer.
   CommAnswer exchange(ConnectionThreadBT& connection, const std::string& command);
   void setLastECUIDUsed(const std::string& header);
+  // Waits, and gives up the wait as soon as the run is told to stop.
   void pause(std::chrono::milliseconds length) const;
+  // A request cut short by a stop leaves the adapter in a state nobody knows: the next request
+  // sends its header, and the next operation sets its mode up again.
+  void forgetAdapterSetUp();
 
   MainDataManager& mainDataManager_;
   AdapterEndpoint endpoint_;
@@ -123,6 +153,10 @@ class InterBT : public InterBase {
   LinkHooks hooks_;
   mutable std::mutex headerMutex_;
   std::string lastECUIDUsedStr_;
+  mutable std::mutex runMutex_;  // the binding of the run that uses the link
+  std::function<bool()> runCanContinue_;
+  uint64_t runId_ = 0;
+  std::atomic<bool> checking_{false};
 };
 
 }  // namespace torvex

@@ -40,6 +40,16 @@ bool endedByLostConnection(const InterBT& link, ProgressSink& progress, const ch
   return true;
 }
 
+// Whether the run ends here: a lost link ends it saying so (also after a stop: the run did not
+// end as asked), a stop ends it quietly.
+bool runEnds(const InterBT& link, ProgressSink& progress, const std::atomic<bool>& canContinue,
+             const char* logName, const char* interrupted) {
+  if (endedByLostConnection(link, progress, logName)) return true;
+  if (canContinue.load()) return false;
+  MainDataManager::myLogI(logName, interrupted);
+  return true;
+}
+
 // The units of the car in list order (categories in order, their units in order).
 template <class F>
 void forEachUnit(WorkableModell& car, F&& f) {
@@ -64,10 +74,16 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
   const int32_t S = car->getNumberOfSelectedWorkableECUsForDiagnosis();
   const int32_t A = car->getNumberOfAllWorkableECUs();
   car->diagnosisIncomplete = true;  // until the run reaches its end
+  // A stop abandons the request in progress and sends nothing more.
+  InterBT::StoppableRun stoppable(*link, [&canContinue] { return canContinue.load(); });
+  auto ends = [&] {
+    return runEnds(*link, progress, canContinue, kDiagnosisLog, " -> Diagnosis INTERRUPTED");
+  };
   ProtocolLogic::reconnect(*link);
+  if (ends()) return;
   message(progress, 10, kMsgDiagnosisUnitAsked, 0);
   ProtocolLogic::setCommunicationToMode(*link, P);
-  if (endedByLostConnection(*link, progress, kDiagnosisLog)) return;
+  if (ends()) return;
 
   std::vector<int> selected;
   std::set<int> selectedSet;
@@ -91,7 +107,7 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
     message(progress, 20, kMsgDiagnosisUnitAsked, 0);
     const std::set<int> responding =
         FehlerLesenECUV::getAllECUsRespondingToFunctionalRequest_BT(context, P);
-    if (endedByLostConnection(*link, progress, kDiagnosisLog)) return;
+    if (ends()) return;
     message(progress, 40, kMsgDiagnosisUnitAsked, 0);
     std::vector<int> respondingList(responding.begin(), responding.end());
     std::vector<int> fresh;
@@ -127,21 +143,17 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
     }
     MainDataManager::myLogI(kDiagnosisLog, " -> diagnosing: " + std::to_string(k) + " ECUID=" +
                                                hexByteText(a) + " >" + display + "<");
-    // A link lost on the way is told even after a Cancel: the run did not end as asked.
-    if (endedByLostConnection(*link, progress, kDiagnosisLog)) return;
-    if (!canContinue.load()) {
-      MainDataManager::myLogI(kDiagnosisLog, " -> Diagnosis INTERRUPTED");
-      return;
-    }
+    if (ends()) return;
     message(progress, progressPercent(k + 1, T), kMsgDiagnosisUnitAsked, k + 1);
     if (unit) FehlerLesenECUV::findFaultsForWECU(context, *unit, P);
   }
 
   if (mdm.additionalOBDdiagnosis.load()) {
+    if (ends()) return;
     ProtocolLogic::setCommunicationToMode(*link, kProtocolOBD);
     FehlerLesenECUV::findOBDfaults(context);
   }
-  if (!endedByLostConnection(*link, progress, kDiagnosisLog) && canContinue.load()) {
+  if (!ends()) {
     car->diagnosisIncomplete = false;
     message(progress, 100, kMsgDiagnosisDone, N);
     car->createReportFileWithAllIdentifiedFaults(kReportToLogOnly);
@@ -164,10 +176,16 @@ void FaultMemoryRuns::performClearing(const ProcedureContext& context, ProgressS
                                             std::to_string(mdm.lastUsedCommunicationMode.load()) +
                                             "   communicationProtocolToUse: " + std::to_string(P) +
                                             " ");
+  // A stop abandons the request in progress and sends nothing more.
+  InterBT::StoppableRun stoppable(*link, [&canContinue] { return canContinue.load(); });
+  auto ends = [&] {
+    return runEnds(*link, progress, canContinue, kClearingLog, " -> CLEARING INTERRUPTED");
+  };
   ProtocolLogic::reconnect(*link);
+  if (ends()) return;
   ProtocolLogic::setCommunicationToMode(*link, P);
   if (mdm.communicationSpeed.load() == 0) ProtocolLogic::setElmTimeoutLong(*link);
-  if (endedByLostConnection(*link, progress, kClearingLog)) return;
+  if (ends()) return;
   const int32_t T = 10 * N + (mdm.additionalOBDdiagnosis.load() ? 20 : 0);
 
   // The units selected now, in list order; the list itself may grow while the reads run.
@@ -186,25 +204,22 @@ void FaultMemoryRuns::performClearing(const ProcedureContext& context, ProgressS
                                               (mdm.additionalOBDdiagnosis.load() ? "YES" : "NO") +
                                               ", clearing: " + std::to_string(k) +
                                               "  ECU: " + display);
+    if (ends()) return;
     FehlerLesenECUV::findFaultsForWECU(context, unit, P);
     FehlerLesenECUV::findFaultsForWECU(context, unit, P);
     for (int32_t pass = 1; pass <= 4; ++pass) {
-      if (endedByLostConnection(*link, progress, kClearingLog)) return;
-      if (!canContinue.load()) return;
+      if (ends()) return;
       message(progress, progressPercent(10 * k + 2 * pass, T), kMsgClearingStep, k);
       FehlerLoeschenECUV::clearFaultsForWECU(context, unit, P);
       FehlerLesenECUV::findFaultsForWECU(context, unit, P);
     }
   }
   if (mdm.additionalOBDdiagnosis.load() && engineSelected) {
+    if (ends()) return;
     ProtocolLogic::setCommunicationToMode(*link, kProtocolOBD);
     FehlerLoeschenECUV::clearOBDFaultsStartingProgressValueAt(context, 10 * N, T, &progress);
   }
-  if (endedByLostConnection(*link, progress, kClearingLog)) return;
-  if (!canContinue.load())
-    MainDataManager::myLogI(kClearingLog, " -> CLEARING INTERRUPTED");
-  else
-    progress.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgClearingDone));
+  if (!ends()) progress.sendMessage(ProgressDialogInfoForUpdate::initWithMessageID(kMsgClearingDone));
 }
 
 namespace {
@@ -220,7 +235,11 @@ bool startWorker(const char* name, const ProcedureContext& context,
         loop(context, *progress, *canContinue);
         progress->operationEnded();
       },
-      [canContinue] { canContinue->store(false); });
+      // A stop from outside the dialog (quitting): the dialog shows the run stopping.
+      [canContinue, progress] {
+        progress->stopRequested();
+        canContinue->store(false);
+      });
 }
 
 }  // namespace

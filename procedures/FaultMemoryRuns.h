@@ -11,10 +11,11 @@ class ProgressSink;
 
 // The screen-independent loops of the diagnosis and clearing workers. The screens' workers call
 // them on their own thread and tell their dialog's sink operationEnded() afterwards. Progress
-// goes to the sink handed in; the continue flag is the screen's, cleared by the dialog's Cancel
-// and polled where the loops check it. A run whose connection to the adapter is lost ends at
-// its next step with the connection-lost message (also when it was cancelled), without its done
-// message or fault report.
+// goes to the sink handed in; the continue flag is the screen's, cleared by the dialog's Cancel.
+// While a loop runs the flag is the link's too: once it is cleared, the request in progress is
+// abandoned, nothing more is sent, and the loop ends at its next check (during its set-up as
+// between units). A run whose connection to the adapter is lost ends at its next step with the
+// connection-lost message (also when it was cancelled), without its done message or report.
 class FaultMemoryRuns {
  public:
   FaultMemoryRuns() = delete;
@@ -34,8 +35,8 @@ class FaultMemoryRuns {
 
   // The workers: each runs its loop on a long-operation thread of its own with the context it
   // is handed and then tells the sink operationEnded(); a stop of the long operation (quitting)
-  // clears the continue flag. False (nothing started, nothing told) while another long operation
-  // is alive.
+  // tells the sink stopRequested() and clears the continue flag. False (nothing started, nothing
+  // told) while another long operation is alive.
   static bool startDiagnosisWorker(const ProcedureContext& context,
                                    std::shared_ptr<ProgressSink> progress,
                                    std::shared_ptr<std::atomic<bool>> canContinue);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 #include "core/AdapterInfo.h"
 #include "core/MainDataManager.h"
@@ -92,6 +93,10 @@ bool IdentifyECUV::containsAfterStart(const std::optional<CommAnswer>& answer,
 }
 
 void IdentifyECUV::identifyMotorThread() {
+  // A stop of the connection test abandons the request in progress and sends nothing more; the
+  // rest of the identification runs through without the adapter.
+  std::optional<InterBT::StoppableRun> stoppable;
+  if (link_) stoppable.emplace(*link_, &ConnectionTestFlag::canContinueWithConnectionTest);
   // The replay answers a whole connection test as it was recorded, the protocol detection
   // included: every test in the simulation mode detects again.
   if (mdm_.appMode.load() == kAppModeSimulation && protocol_ != kProtocolUnknown) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
 #include "core/MainDataManager.h"
 #include "link/InterBT.h"
@@ -106,6 +107,8 @@ void MonitoringRun::askNextSlot() {
     // adapter answers.
     const ResultFromParameterAbfrage r =
         ParameterAbfragen::getResultFromParameterAbfrage(context_, selection_, *p, i, protocol_);
+    // A stop abandoned the request: the slot keeps what it showed, and the pass writes no line.
+    if (context_.link && context_.link->runStopped()) return;
     std::string text;
     if (!r.valueOK) {
       text = "-";
@@ -148,6 +151,9 @@ void MonitoringRun::askNextSlot() {
 
 void MonitoringRun::performMonitoringThread(const std::atomic<bool>& monitoringCanRun) {
   MainDataManager::myLogI(kWorkerLog, " ->");
+  // A stop abandons the request in progress and sends nothing more.
+  std::optional<InterBT::StoppableRun> stoppable;
+  if (context_.link) stoppable.emplace(*context_.link, [&monitoringCanRun] { return monitoringCanRun.load(); });
   begin();
   bool lost = false;
   while (monitoringCanRun.load()) {

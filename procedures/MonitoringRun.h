@@ -51,7 +51,8 @@ class MonitoringRun {
   bool connectionLost() const;
 
   // The worker's loop: slot after slot while the flag holds (it is looked at after every
-  // slot) and the link is not lost; then the sink is told the run ended.
+  // slot) and the link is not lost; then the sink is told the run ended. Clearing the flag also
+  // abandons the request in progress: its slot keeps what it showed.
   void performMonitoringThread(const std::atomic<bool>& monitoringCanRun);
 
   // Starts a run on a long-operation thread of its own; a stop of the long operation (quitting)

@@ -52,6 +52,10 @@ void ProtocolLogic::reconnect(InterBT& link) {
     logClassOp("reconnect", " we need to reconnect >> NO");
     return;
   }
+  if (link.runStopped()) {
+    logClassOp("reconnect", " the run was stopped: no reconnect");
+    return;
+  }
   logClassOp("reconnect", " we need to reconnect >> YES 1");
   link.reconnect();
 }
@@ -92,8 +96,10 @@ void ProtocolLogic::setCommunicationToMode(InterBT& link, int mode) {
       break;
   }
   for (const char* c : commands) command(link, c);
-  // A set-up that went out on a lost link left the adapter as it was: its mode is not known.
-  mdm.lastUsedCommunicationMode = link.hasLostConnection() ? COMM_PROT_ID_NONE : after;
+  // A set-up that went out on a lost link, or that a stop cut short, left the adapter in a mode
+  // nobody knows.
+  mdm.lastUsedCommunicationMode =
+      link.hasLostConnection() || link.runStopped() ? COMM_PROT_ID_NONE : after;
   if (mdm.communicationSpeed.load() == 0) setElmTimeoutLong(link);
   logClassOp(op, " <- setCommunicationToMode FINISHED: " + std::to_string(mode));
 }

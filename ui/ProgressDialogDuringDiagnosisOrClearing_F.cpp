@@ -33,6 +33,10 @@ class ProgressDialogDuringDiagnosisOrClearing_F::Sink : public ProgressSink {
     postWhileAlive(queue_, dialog_,
                    [](ProgressDialogDuringDiagnosisOrClearing_F& dialog) { dialog.operationEnded(); });
   }
+  void stopRequested() override {
+    postWhileAlive(queue_, dialog_,
+                   [](ProgressDialogDuringDiagnosisOrClearing_F& dialog) { dialog.showStopping(); });
+  }
 
  private:
   QPointer<ProgressDialogDuringDiagnosisOrClearing_F> dialog_;
@@ -243,14 +247,18 @@ void ProgressDialogDuringDiagnosisOrClearing_F::updateProgressDialogDuringDiagno
 
 void ProgressDialogDuringDiagnosisOrClearing_F::theCancelBtnTapped() {
   if (endShown_ || stopping_) return;
-  stopping_ = true;
   if (delegate_) delegate_->set_canContinueWithDiagnosisOrClearing_To_False();
-  // The worker stops at its next check, once the request in progress has its answer or its
-  // deadline: until then the run is stopping, not ended.
+  showStopping();
+}
+
+void ProgressDialogDuringDiagnosisOrClearing_F::showStopping() {
+  if (endShown_ || stopping_) return;
+  stopping_ = true;
+  // The worker abandons the request in progress and ends: until it has, the run is stopping,
+  // not ended.
   cancelBtn->hide();
-  explanationTV->setPlainText(
-      run_ == Run::Clearing ? tr_("Das Fehler-Löschen wird nach der laufenden Anfrage beendet. Bitte warten…")
-                            : tr_("Die Diagnose wird nach der laufenden Anfrage beendet. Bitte warten…"));
+  explanationTV->setPlainText(run_ == Run::Clearing ? tr_("Das Fehler-Löschen wird beendet. Bitte warten…")
+                                                    : tr_("Die Diagnose wird beendet. Bitte warten…"));
   if (workerEnded_) showCancelledEnd();
 }
 

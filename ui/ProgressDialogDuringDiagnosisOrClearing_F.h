@@ -24,8 +24,8 @@ class ProgressDialogDelegate {
 // The modal dialog of a long operation: title and explanation, a bar, and at the end a summary
 // with OK. The operation's worker reports through the sink of this very dialog, so a late
 // message can never land in a newer dialog; OK appears only once the worker has ended. After
-// Cancel the dialog says that the run stops after the request in progress, and shows the run's
-// end only once its worker has ended.
+// Cancel (or a stop from outside, when the application quits) the dialog says that the run is
+// stopping, and shows the run's end only once its worker has ended.
 class ProgressDialogDuringDiagnosisOrClearing_F : public Screen {
   Q_OBJECT
 
@@ -49,6 +49,9 @@ class ProgressDialogDuringDiagnosisOrClearing_F : public Screen {
 
   void theCancelBtnTapped();
   void theOKBtnTapped();
+  // The run was told to stop (by Cancel, or from outside): no Cancel, no running texts, the
+  // run's end once its worker has ended.
+  void showStopping();
   void setRun(Run run) { run_ = run; }
 
   // The title bar; the screen that runs the operation may name it.
@@ -61,7 +64,7 @@ class ProgressDialogDuringDiagnosisOrClearing_F : public Screen {
   QPushButton* cancelBtn;
 
   bool workerEnded() const { return workerEnded_; }
-  // Cancel was tapped and the run has not shown its end yet.
+  // The run was told to stop and has not shown its end yet.
   bool stopping() const { return stopping_ && !endShown_; }
 
  private:

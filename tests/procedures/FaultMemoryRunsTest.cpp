@@ -108,14 +108,28 @@ TEST_F(FaultMemoryRunsTest, ClearingWithObdWhenTheEngineIsSelected) {
   EXPECT_EQ(countOf("ATSP0"), 3u);  // K-line set-up, OBD set-up, and the OBD clearing's own
 }
 
-TEST_F(FaultMemoryRunsTest, CancelledClearingEndsBeforeItsNextPass) {
-  setUp(eModel, kProtocolKLine);
-  unit(0x40).selectedForClearing = true;
-  canContinue = false;
-  FaultMemoryRuns::performClearing(context(), progress, canContinue);
-  EXPECT_TRUE(progress.messages().empty());
-  EXPECT_EQ(countOf("14 FF FF"), 0u);
-  EXPECT_EQ(countOf("18 02 FF FF"), 2u);  // the two reads before the first pass
+// A run cancelled before it began sends nothing at all, not even its link check.
+TEST_F(FaultMemoryRunsTest, CancelledRunsSendNothing) {
+  for (const bool clearing : {false, true}) {
+    SCOPED_TRACE(clearing ? "clearing" : "diagnosis");
+    setUp(eModel, kProtocolKLine);
+    selectForDiagnosis({0x40});
+    unit(0x40).selectedForClearing = true;
+    const int accepted = fake.connectionsAccepted();
+    canContinue = false;
+    test::RecordingProgress recorded;
+    if (clearing)
+      FaultMemoryRuns::performClearing(context(), recorded, canContinue);
+    else
+      FaultMemoryRuns::performDiagnosis(context(), recorded, canContinue);
+    EXPECT_TRUE(recorded.messages().empty());
+    EXPECT_TRUE(fake.received().empty());
+    EXPECT_EQ(fake.connectionsAccepted(), accepted);
+    EXPECT_TRUE(logged(clearing ? " -> CLEARING INTERRUPTED" : " -> Diagnosis INTERRUPTED"));
+    EXPECT_FALSE(logged("iPhone Fault Report - Torvex"));
+    EXPECT_TRUE(mdm->workableModell->diagnosisIncomplete.load() || clearing);
+    canContinue = true;
+  }
 }
 
 TEST_F(FaultMemoryRunsTest, DiagnosisOfAllUnitsAsksEveryAnsweringAddressInOrder) {
@@ -245,17 +259,6 @@ TEST_F(FaultMemoryRunsTest, ClearingProgressOfTwoUnits) {
     EXPECT_EQ(recorded.triples(), c.expected);
     EXPECT_EQ(countOf("04"), c.obd && c.first == 0x12 ? 2u : 0u);
   }
-}
-
-TEST_F(FaultMemoryRunsTest, CancelledDiagnosisStopsBeforeItsNextUnit) {
-  setUp(eModel, kProtocolKLine);
-  selectForDiagnosis({0x40});
-  canContinue = false;
-  FaultMemoryRuns::performDiagnosis(context(), progress, canContinue);
-  EXPECT_EQ(progress.triples(), (Triples{{10, 1, 0}}));
-  EXPECT_EQ(countOf("18 02 FF FF"), 0u);
-  EXPECT_TRUE(logged(" -> Diagnosis INTERRUPTED"));
-  EXPECT_FALSE(logged("iPhone Fault Report - Torvex"));
 }
 
 TEST_F(FaultMemoryRunsTest, WorkersRunOneAtATimeAndTellTheirEnd) {

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QTabBar>
+#include <QTimer>
 #include <atomic>
 #include <fstream>
 #include <set>
@@ -237,29 +239,33 @@ struct HeldDiagnosis {
   }
 };
 
-// Closing the window while the diagnosis waits for an answer: the window stays, says why, takes
-// no input, and the run is told to stop; once the answer has come the worker ends before the
-// next unit, and only then does the window close.
-TEST(Quitting, ClosingTheWindowDuringADiagnosisStopsItAndClosesOnceItsWorkerHasEnded) {
+// Closing the window while the diagnosis waits for an answer: the run is stopped at once, its
+// request abandoned; its dialog shows it stopping, then its cancelled end, as after Cancel; the
+// window says why it waits, takes no input, and closes once the worker has ended. Nothing more
+// goes to the adapter.
+TEST(Quitting, ClosingTheWindowDuringADiagnosisStopsItAtOnceAndClosesOnceItsWorkerHasEnded) {
   HeldDiagnosis run;
   ASSERT_NO_FATAL_FAILURE(run.start());
   test::UiHarness& ui = *run.ui;
   QWidget* window = ui.delegate->window();
-  EXPECT_FALSE(window->close());
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_TRUE(showsNotice(ui, kQuittingNotice));
-  EXPECT_TRUE(LongOperation::isRunning());
-  // A second close while the application waits changes nothing.
-  EXPECT_FALSE(window->close());
-  auto* dialog = qobject_cast<ProgressDialogDuringDiagnosisOrClearing_F*>(ui.stack().topScreen());
+  QPointer<ProgressDialogDuringDiagnosisOrClearing_F> dialog =
+      qobject_cast<ProgressDialogDuringDiagnosisOrClearing_F*>(ui.stack().topScreen());
   ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(showsNotice(ui, kQuittingNotice));
+  // While the application waits, the user's input goes nowhere.
   click(dialog->cancelBtn);
   EXPECT_TRUE(dialog->cancelBtn->isVisibleTo(dialog)) << "the click went nowhere";
 
-  run.fake.releaseHeld();
   ASSERT_TRUE(ui.waitFor([&] { return !window->isVisible(); }));
   EXPECT_FALSE(LongOperation::isRunning());
+  ui.platform.mainQueue.runPending();  // what the worker told its dialog last
+  EXPECT_TRUE(run.fake.waitUntilHeld(std::chrono::milliseconds(0))) << "the request was not abandoned";
+  EXPECT_EQ(run.fake.received().back(), "18 02 FF FF");
   EXPECT_EQ(run.headerTargets(), (std::set<std::string>{"40"})) << "the second unit was asked";
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->explanationTV->toPlainText(), "The diagnosis was cancelled");
+  EXPECT_FALSE(dialog->cancelBtn->isVisibleTo(dialog));
   const std::string log = ui.mdm().decodeTxtWithEcode(
       readText(ui.platform.services().documents.pathFor("Log_TorvexQJ.txt")), 0);
   EXPECT_NE(log.find("Diagnosis INTERRUPTED"), std::string::npos);
@@ -268,17 +274,47 @@ TEST(Quitting, ClosingTheWindowDuringADiagnosisStopsItAndClosesOnceItsWorkerHasE
 }
 
 // The application ended otherwise (its delegate destroyed) while the diagnosis waits for an
-// answer: nothing the worker uses goes before it has ended, and it ends before the next unit.
-TEST(Quitting, EndingTheApplicationDuringADiagnosisWaitsForItsWorker) {
+// answer: the run is stopped at once, and nothing the worker uses goes before it has ended.
+TEST(Quitting, EndingTheApplicationDuringADiagnosisStopsItAndWaitsForItsWorker) {
   HeldDiagnosis run;
   ASSERT_NO_FATAL_FAILURE(run.start());
-  destroyWhileHeld(*run.ui, run.fake);
+  run.ui->delegate.reset();
+  EXPECT_FALSE(LongOperation::isRunning());
+  EXPECT_TRUE(run.fake.waitUntilHeld(std::chrono::milliseconds(0))) << "the request was not abandoned";
   EXPECT_EQ(run.headerTargets(), (std::set<std::string>{"40"}));
 }
 
-// Closing the window while monitoring waits for a value: the run is told to stop, ends after
-// that value without asking another, and the window closes then.
-TEST(Quitting, ClosingTheWindowDuringMonitoringStopsItAndClosesOnceItsWorkerHasEnded) {
+// Closing the window while the connection test's check waits for the adapter's answer to its
+// "ATZ" (the check runs on the main thread, which keeps handling the window's events): the
+// test ends at once, without an engine identification, and the window closes.
+TEST(Quitting, ClosingTheWindowDuringAConnectionTestEndsItAtOnce) {
+  FakeAdapter fake;
+  test::UiHarness ui({"en"}, fake);
+  ui.platform.interfaces.addIPv4("lo", {127, 0, 0, 1}, {255, 0, 0, 0}, {127, 0, 0, 1});
+  QWidget* window = ui.delegate->window();
+  fake.holdNext([](const std::string& r) { return r == "ATZ"; });
+  // The close comes through the window's events while the check waits.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (fake.waitUntilHeld(std::chrono::milliseconds(0))) {
+      closer.stop();
+      window->close();
+    }
+  });
+  closer.start(5);
+  ui.find<Home_Screen>("Home_Screen")->verbindungBtnTapped();
+  EXPECT_FALSE(closer.isActive()) << "the check ended before the window was closed";
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(fake.waitUntilHeld(std::chrono::milliseconds(0))) << "the check's read was not abandoned";
+  EXPECT_FALSE(LongOperation::isRunning()) << "no identification after the close";
+  EXPECT_EQ(fake.received(), std::vector<std::string>{"ATZ"});
+  EXPECT_NE(ui.mdm().connectionStatus.load(), kConnectionUp);
+  fake.releaseHeld();
+}
+
+// Closing the window while monitoring waits for a value: the run is stopped at once, its request
+// abandoned, nothing more asked, and the window closes once its worker has ended.
+TEST(Quitting, ClosingTheWindowDuringMonitoringStopsItAtOnceAndClosesOnceItsWorkerHasEnded) {
   FakeAdapter fake;
   fake.reply("0100", FakeReply::text({"86 F1 12 41 00 BE 1F B8 11 70 "}));
   // The engine is the first of the database with single-request parameters on the K-line;
@@ -321,14 +357,12 @@ TEST(Quitting, ClosingTheWindowDuringMonitoringStopsItAndClosesOnceItsWorkerHasE
   const size_t requests = fake.received().size();
   QWidget* window = ui->delegate->window();
   EXPECT_FALSE(window->close());
-  EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(showsNotice(*ui, kQuittingNotice));
   EXPECT_FALSE(screen->monitoringCanRun()) << "the run was told to stop";
-  EXPECT_TRUE(LongOperation::isRunning());
 
-  fake.releaseHeld();
   ASSERT_TRUE(ui->waitFor([&] { return !window->isVisible(); }));
   EXPECT_FALSE(LongOperation::isRunning());
+  EXPECT_TRUE(fake.waitUntilHeld(std::chrono::milliseconds(0))) << "the request was not abandoned";
   EXPECT_EQ(fake.received().size(), requests) << "a value was asked after the stop";
 }
 

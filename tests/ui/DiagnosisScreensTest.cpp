@@ -136,6 +136,12 @@ WorkableModell& chooseModel(test::UiHarness& ui) {
   return *mdm.workableModell;
 }
 
+// The units asked, each once for the requests it got in a row (a silent unit is asked again).
+std::vector<int> unitsInOrder(std::vector<int> asked) {
+  asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+  return asked;
+}
+
 // A K-line car behind the fake adapter, and the application started against it.
 struct CarBehindTheAdapter {
   explicit CarBehindTheAdapter(const char* language) : car(fake), ui({language}, fake) {
@@ -451,11 +457,11 @@ TEST(DiagnosisScreens, DiagnoseSelectClearAndMailTheReport) {
   }
 }
 
-// Cancel before the first unit, from the home screen's diagnosis button: the dialog says the run
-// stops until its worker has ended, then shows the cancelled end with nothing asked; the run ends
-// saying so in the session log, without its done message and without a report, and nothing is
-// read.
-TEST(DiagnosisScreens, CancelBeforeTheFirstUnitStopsOnceTheWorkerHasAndAsksNothing) {
+// Cancel in the adapter's set-up, from the home screen's diagnosis button: the request in
+// progress is abandoned at once, nothing more goes to the adapter, and the dialog says the run is
+// stopping until its worker has ended, then shows the cancelled end with nothing asked. The run
+// ends saying so in the session log, without its done message and without a report.
+TEST(DiagnosisScreens, CancelInTheSetUpAbandonsItsRequestAndSendsNothingMore) {
   CarBehindTheAdapter app("de");
   FakeCar& car = app.car;
   test::UiHarness& ui = app.ui;
@@ -479,13 +485,6 @@ TEST(DiagnosisScreens, CancelBeforeTheFirstUnitStopsOnceTheWorkerHasAndAsksNothi
   auto* progress = top<ProgressDialogDuringDiagnosisOrClearing_F>(ui);
   ASSERT_NE(progress, nullptr);
   ASSERT_TRUE(car.waitUntilHeld());
-  progress->theCancelBtnTapped();
-  ui.platform.mainQueue.runPending();
-  EXPECT_EQ(progress->explanationTV->toPlainText(),
-            "Die Diagnose wird nach der laufenden Anfrage beendet. Bitte warten…");
-  EXPECT_FALSE(progress->okBtn->isVisibleTo(progress));  // the worker still runs
-  EXPECT_FALSE(progress->cancelBtn->isVisibleTo(progress));
-  EXPECT_FALSE(progress->diagnoseDoneTV->isVisibleTo(progress));
   // No second operation while this one runs.
   auto* again = new Diagnosis_Screen(ui.mdm(), home->link(), nullptr);
   progress->presentViewController(again, false);
@@ -496,9 +495,19 @@ TEST(DiagnosisScreens, CancelBeforeTheFirstUnitStopsOnceTheWorkerHasAndAsksNothi
   EXPECT_EQ(busy->message(), "Es läuft noch ein anderer Vorgang. Bitte warten Sie, bis er beendet ist.");
   busy->tapButton(0);
   progress->dismissViewController(false);
-  car.release();
 
+  progress->theCancelBtnTapped();
+  // Until the dialog hears of the worker's end (through the main queue), the run is stopping.
+  EXPECT_EQ(progress->explanationTV->toPlainText(), "Die Diagnose wird beendet. Bitte warten…");
+  EXPECT_FALSE(progress->okBtn->isVisibleTo(progress));
+  EXPECT_FALSE(progress->cancelBtn->isVisibleTo(progress));
+  EXPECT_FALSE(progress->diagnoseDoneTV->isVisibleTo(progress));
+
+  // The run ends while the adapter still holds its request: nothing was sent after it.
   ASSERT_EQ(waitForOK(ui), progress);
+  EXPECT_TRUE(app.fake.waitUntilHeld(std::chrono::milliseconds(0))) << "the request was not abandoned";
+  EXPECT_EQ(app.fake.received().back(), "ATSP0");
+  car.release();
   EXPECT_TRUE(car.asked().empty());
   EXPECT_EQ(model.getNumberOfAllIdentifiedFaults(), 0);
   // The cancelled end: no unit asked, none answered.
@@ -514,73 +523,67 @@ TEST(DiagnosisScreens, CancelBeforeTheFirstUnitStopsOnceTheWorkerHasAndAsksNothi
   EXPECT_NE(top<KategorySummary_Screen>(ui), nullptr);
 }
 
-// Cancel while a unit's request waits for its answer (the adapter silent): the dialog says the
-// run stops after that request and shows no end and no button while it waits. What the request
-// then brings decides the end: a late answer gives the cancelled end with the units really asked
-// and answered; a connection the silence cost gives the lost-connection end.
-TEST(DiagnosisScreens, CancelDuringAUnitsRequestEndsAsThatRequestEnds) {
-  struct Case {
-    const char* name;
-    std::optional<FakeReply> releasedWith;  // nothing: the unit's usual answer
-    const char* explanation;
-    const char* summary;  // nullptr: none shown
-  } cases[] = {
-      {"late answer", std::nullopt, "Die Diagnose wurde abgebrochen",
-       "Anzahl von Steuergeräten mit Antwort:  1/2\nAnzahl gefundener Fehler:  0\n...davon OBD:  0"},
-      {"connection lost", FakeReply::closeConnection(),
-       "Die Verbindung zum Adapter ist abgebrochen. Der Vorgang konnte nicht abgeschlossen werden, seine "
-       "Ergebnisse sind unvollständig.\nBitte führen Sie einen neuen Verbindungstest durch.",
-       nullptr},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CarBehindTheAdapter app("de");
-    FakeCar& car = app.car;
-    test::UiHarness& ui = app.ui;
-    car.answers(0x40, {});  // the engine (0x12) is silent, 0x60 holds a fault
-    car.answers(0x60, {0x1234});
-    WorkableModell& model = chooseModel(ui);
-    ProgressDialogDuringConnectionTest_F* connection = runConnectionTest(ui);
-    ASSERT_NE(connection, nullptr);
-    connection->theDiagnoseBtnTapped();
-    auto* diagnosis = top<Diagnosis_Screen>(ui);
-    ASSERT_NE(diagnosis, nullptr);
-    for (int address : {0x12, 0x40, 0x60})
-      diagnosis->rightSide_SelectForDiagnosis_ECU_F->tapRow(sectionWithUnit(model, address), 0);
-    ASSERT_EQ(model.getNumberOfSelectedWorkableECUsForDiagnosis(), 3);
-    ASSERT_TRUE(model.findFirstWorkableECUWithID(0x12)->selectedForDiagnosis.load());
+// Cancel while a unit's request waits for its answer (the adapter silent): the request is
+// abandoned at once and the run shows its cancelled end with the units it asked. The answer the
+// adapter sends for it later is passed over: the link stays up, and the next diagnosis reads
+// every unit right.
+TEST(DiagnosisScreens, CancelDuringAUnitsRequestAbandonsItAndTheLinkStaysInStep) {
+  CarBehindTheAdapter app("de");
+  FakeCar& car = app.car;
+  test::UiHarness& ui = app.ui;
+  car.answers(0x40, {});  // the engine (0x12) is silent, 0x60 holds a fault
+  car.answers(0x60, {0x1234});
+  WorkableModell& model = chooseModel(ui);
+  ProgressDialogDuringConnectionTest_F* connection = runConnectionTest(ui);
+  ASSERT_NE(connection, nullptr);
+  connection->theDiagnoseBtnTapped();
+  auto* diagnosis = top<Diagnosis_Screen>(ui);
+  ASSERT_NE(diagnosis, nullptr);
+  for (int address : {0x12, 0x40, 0x60})
+    diagnosis->rightSide_SelectForDiagnosis_ECU_F->tapRow(sectionWithUnit(model, address), 0);
+  ASSERT_EQ(model.getNumberOfSelectedWorkableECUsForDiagnosis(), 3);
 
-    car.hold("18 02 FF FF", 0x40);
-    car.forgetAsked();
-    diagnosis->diagnoseBtnTapped();
-    auto* progress = top<ProgressDialogDuringDiagnosisOrClearing_F>(ui);
-    ASSERT_NE(progress, nullptr);
-    ASSERT_TRUE(car.waitUntilHeld());
-    progress->theCancelBtnTapped();
-    ui.platform.mainQueue.runPending();  // the progress the worker sent before the Cancel
-    ui.settle();
-    EXPECT_EQ(progress->explanationTV->toPlainText(),
-              "Die Diagnose wird nach der laufenden Anfrage beendet. Bitte warten…");
-    EXPECT_FALSE(progress->okBtn->isVisibleTo(progress));
-    EXPECT_FALSE(progress->cancelBtn->isVisibleTo(progress));
-    EXPECT_FALSE(progress->diagnoseDoneTV->isVisibleTo(progress));
-    car.release(c.releasedWith);
+  car.hold("18 02 FF FF", 0x40);
+  car.forgetAsked();
+  diagnosis->diagnoseBtnTapped();
+  auto* progress = top<ProgressDialogDuringDiagnosisOrClearing_F>(ui);
+  ASSERT_NE(progress, nullptr);
+  ASSERT_TRUE(car.waitUntilHeld());
+  progress->theCancelBtnTapped();
+  EXPECT_EQ(progress->explanationTV->toPlainText(), "Die Diagnose wird beendet. Bitte warten…");
+  EXPECT_FALSE(progress->okBtn->isVisibleTo(progress));
 
-    ASSERT_EQ(waitForOK(ui), progress);
-    EXPECT_EQ(progress->explanationTV->toPlainText(), c.explanation);
-    EXPECT_EQ(progress->diagnoseDoneTV->isVisibleTo(progress), c.summary != nullptr);
-    if (c.summary) {
-      EXPECT_EQ(progress->diagnoseDoneTV->toPlainText(), c.summary);
-    }
-    // The engine (asked again while it stays silent), then the held unit; nothing after it.
-    const std::vector<int> asked = car.asked();
-    ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked.back(), 0x40);
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), 0x60), 0);
-    progress->theOKBtnTapped();
-    ui.settle();
-    EXPECT_NE(top<KategorySummary_Screen>(ui), nullptr);
-  }
+  ASSERT_EQ(waitForOK(ui), progress);
+  EXPECT_TRUE(app.fake.waitUntilHeld(std::chrono::milliseconds(0))) << "the request was not abandoned";
+  EXPECT_EQ(app.fake.received().back(), "18 02 FF FF");
+  EXPECT_EQ(progress->explanationTV->toPlainText(), "Die Diagnose wurde abgebrochen");
+  // The engine asked (silent), then the held unit: neither answered; nothing after it.
+  EXPECT_EQ(progress->diagnoseDoneTV->toPlainText(),
+            "Anzahl von Steuergeräten mit Antwort:  0/2\nAnzahl gefundener Fehler:  0\n...davon OBD:  0");
+  // The car has answered the engine only: the held request waits, 0x60 was never asked.
+  EXPECT_EQ(unitsInOrder(car.asked()), (std::vector<int>{0x12}));
+  car.release();  // the late answer, sent once the car has taken the request
+  ASSERT_TRUE(ui.waitFor([&] { return unitsInOrder(car.asked()) == std::vector<int>{0x12, 0x40}; }));
+  EXPECT_FALSE(ui.find<Home_Screen>("Home_Screen")->link()->hasLostConnection());
+  progress->theOKBtnTapped();
+  ui.settle();
+  auto* summary = top<KategorySummary_Screen>(ui);
+  ASSERT_NE(summary, nullptr);
+  summary->backBtnTapped();
+  ui.settle();
+
+  // The next diagnosis: the late answer is no answer to any of its requests.
+  car.forgetAsked();
+  diagnosis = top<Diagnosis_Screen>(ui);
+  ASSERT_NE(diagnosis, nullptr);
+  diagnosis->diagnoseBtnTapped();
+  progress = top<ProgressDialogDuringDiagnosisOrClearing_F>(ui);
+  ASSERT_EQ(waitForOK(ui), progress);
+  EXPECT_EQ(progress->explanationTV->toPlainText(), "Die Diagnose ist beendet");
+  EXPECT_EQ(progress->diagnoseDoneTV->toPlainText(),
+            "Anzahl von Steuergeräten mit Antwort:  2/3\nAnzahl gefundener Fehler:  1\n...davon OBD:  0");
+  EXPECT_EQ(unitsInOrder(car.asked()), (std::vector<int>{0x12, 0x40, 0x60}));
+  EXPECT_EQ(model.getNumberOfAllIdentifiedFaults(), 1);
 }
 
 // The dialogs' texts follow the settings. A report that cannot be written whole (no Documents

@@ -56,9 +56,9 @@ TEST_F(ProgressDialogTest, ShowsMessagesAndOffersOKOnlyAfterTheWorkerEnded) {
   EXPECT_EQ(owner.results, 1);
 }
 
-// After Cancel the dialog says the run is stopping, offers no button and keeps its texts while
-// the worker finishes the request in progress; the end it then shows is the one the run
-// reached, with the units it really asked.
+// After Cancel, or a stop from outside the dialog (the application quits), the dialog says the
+// run is stopping, offers no button and keeps its texts until the worker has ended; the end it
+// then shows is the one the run reached, with the units it really asked.
 TEST_F(ProgressDialogTest, CancelSaysTheRunStopsAndShowsItsEndOnlyOnceTheWorkerHasEnded) {
   struct Case {
     const char* name;
@@ -83,8 +83,9 @@ TEST_F(ProgressDialogTest, CancelSaysTheRunStopsAndShowsItsEndOnlyOnceTheWorkerH
        "cleared.",
        "Number of faults that were to be cleared:  0"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const Case& c : cases)
+  for (const bool fromOutside : {false, true}) {
+    SCOPED_TRACE(std::string(c.name) + (fromOutside ? ", stopped from outside" : ", Cancel"));
     dialog = new ProgressDialogDuringDiagnosisOrClearing_F(ui->mdm(), &owner, "Diagnose");
     dialog->setRun(c.run);
     ui->stack().topScreen()->presentViewController(dialog, true);
@@ -92,18 +93,26 @@ TEST_F(ProgressDialogTest, CancelSaysTheRunStopsAndShowsItsEndOnlyOnceTheWorkerH
     const int stops = owner.stops;
     sink->sendMessage(ProgressDialogInfoForUpdate::initWithProgressBarValue(20, kMsgDiagnosisUnitAsked, 1));
     deliver();
-    dialog->theCancelBtnTapped();
-    EXPECT_EQ(owner.stops, stops + 1);
+    if (fromOutside) {
+      // The worker's stop has cleared its flag itself: the dialog only shows it.
+      sink->stopRequested();
+      deliver();
+    } else {
+      dialog->theCancelBtnTapped();
+    }
+    EXPECT_EQ(owner.stops, stops + (fromOutside ? 0 : 1));
     const QString stopping = c.run == ProgressDialogDuringDiagnosisOrClearing_F::Run::Clearing
-                                 ? "Clearing the faults stops after the request in progress. Please wait…"
-                                 : "The diagnosis stops after the request in progress. Please wait…";
+                                 ? "Clearing the faults is stopping. Please wait…"
+                                 : "The diagnosis is stopping. Please wait…";
     EXPECT_EQ(dialog->explanationTV->toPlainText(), stopping);
     EXPECT_TRUE(dialog->stopping());
     EXPECT_FALSE(dialog->cancelBtn->isVisibleTo(dialog));
     EXPECT_FALSE(dialog->okBtn->isVisibleTo(dialog));
     EXPECT_FALSE(dialog->diagnoseDoneTV->isVisibleTo(dialog));
     dialog->theCancelBtnTapped();  // once is enough
-    EXPECT_EQ(owner.stops, stops + 1);
+    sink->stopRequested();
+    deliver();
+    EXPECT_EQ(owner.stops, stops + (fromOutside ? 0 : 1));
 
     // The worker asked one more unit before it saw the Cancel: the text stays, the count is kept.
     sink->sendMessage(ProgressDialogInfoForUpdate::initWithProgressBarValue(40, kMsgDiagnosisUnitAsked, 2));
