@@ -145,11 +145,12 @@ TEST_F(ParameterAbfragenTest, B8TelegramsTakeOnlyThePositiveAnswerToTheirOwnRequ
     std::string reply;  // the line after the echo
     bool ok;
   };
-  // Value at answer byte 7 (position 8 in the B8 form), a word.
+  // A word at position 8 of the B8 form: answer byte 7 where the format byte carries the length,
+  // byte 8 after a separate length byte.
   const Case cases[] = {
       {"positive", "B812F103224000", "87 F1 12 62 40 00 00 12 34 00 72", true},
-      {"positive, separate length byte", "B812F103224000", "80 F1 12 07 62 40 00 12 34 00 00 72", true},
-      {"positive, B8 form", "B812F103224000", "B8 F1 12 07 62 40 00 12 34 00 00 AA", true},
+      {"positive, separate length byte", "B812F103224000", "80 F1 12 07 62 40 00 00 12 34 00 72", true},
+      {"positive, B8 form", "B812F103224000", "B8 F1 12 07 62 40 00 00 12 34 00 AA", true},
       {"positive, one-byte identifier", "B812F1022113", "87 F1 12 61 13 AA 55 12 34 00 43", true},
       {"an OBD mode-03 frame", "B812F103224000", "87 F1 12 43 00 00 00 12 34 00 13", false},
       {"negative", "B812F103224000", "83 F1 12 7F 22 31 58", false},
