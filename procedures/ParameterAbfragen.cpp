@@ -9,6 +9,7 @@
 #include "core/VariantRecords.h"
 #include "link/InterBT.h"
 #include "core/AnswerText.h"
+#include "core/Codes.h"
 #include "procedures/ProcedureContext.h"
 
 namespace torvex {
@@ -107,8 +108,20 @@ ResultFromMWBForIndexOrMWBcommMessage mwbRecord(const ParameterTable& table, boo
 // Where the service byte of a K-line form frame stands: right after the format byte and the two
 // addresses, or, where the format byte carries no length (0x80, and the B8 form in which the
 // parameter table writes some of its requests), after the separate length byte that follows them.
+constexpr int kServiceWithLengthInFormat = 3;
 bool formatCarriesNoLength(uint8_t format) { return format == 0x80 || format == 0xB8; }
-int serviceIndexAfterFormat(uint8_t format) { return formatCarriesNoLength(format) ? 4 : 3; }
+int serviceIndexAfterFormat(uint8_t format) {
+  return formatCarriesNoLength(format) ? kServiceWithLengthInFormat + 1 : kServiceWithLengthInFormat;
+}
+
+// Whether the answer's line carries a separate length byte. Only a K-line answer as the unit sent
+// it can: one the link put together from CAN frames always states its length in its format byte,
+// 0x80 + the count, whatever that byte becomes (B8 for 56 bytes, 80 for none).
+bool answerHasSeparateLength(const CommAnswer& answer, const AnswerText& text, const AnswerLine& line) {
+  if (answer.responseType == kResponseValidAnswer) return false;
+  const auto format = text.byteAt(line, 0);
+  return format && formatCarriesNoLength(*format);
+}
 
 // What the positive answer to a parameter's request begins with: the request's service id plus
 // 0x40, then the identifier it asked for (two bytes for 22, one for the other services). DS2
@@ -133,10 +146,9 @@ std::optional<PositiveAnswer> positiveAnswerTo(const ECUParameter& p, bool recor
 }
 
 // Whether the frame lacks any of the bytes its length states: the format byte's own count, or
-// the separate length byte where the format byte carries none.
-bool frameIsCutShort(const AnswerText& text, const AnswerLine& line) {
-  const auto format = text.byteAt(line, 0);
-  if (!format || !formatCarriesNoLength(*format)) return text.isCutShort(line);
+// the separate length byte where the frame carries one.
+bool frameIsCutShort(const AnswerText& text, const AnswerLine& line, bool separateLength) {
+  if (!separateLength) return text.isCutShort(line);
   const auto length = text.byteAt(line, 3);
   if (!length) return true;
   for (int n = 1; n < 4 + *length; ++n)
@@ -155,6 +167,8 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
     MainDataManager::myLogI(kLogName, "commAnswer==null!!!");
     return result;
   }
+  // The place of the value's first byte in the form whose format byte carries the length (the
+  // service byte at 3), as the table's positions and the dynamic record count it.
   int first = 0;
   if (selected) {
     const int32_t index = mwbRecord(table, true, *selected, &p, 0).index;
@@ -162,7 +176,7 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
       MainDataManager::myLogI(kLogName, "no value");
       return result;
     }
-    first = 4 + index;
+    first = kServiceWithLengthInFormat + 1 + index;  // after 61 F0, the record's first byte is 1
   } else {
     first = p.pos - (p.msgIsInDS2Format() ? 1 : 0);
   }
@@ -174,13 +188,16 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
     return result;
   }
   const AnswerLine& line = text.lines()[static_cast<size_t>(lineIndex)];
-  const int service = serviceIndexAfterFormat(text.byteAt(line, 0).value_or(0));
+  // A separate length byte moves the service byte, and every place after it, on by one.
+  const bool separateLength = answerHasSeparateLength(*answer, text, line);
+  const int service = separateLength ? kServiceWithLengthInFormat + 1 : kServiceWithLengthInFormat;
+  first += service - kServiceWithLengthInFormat;
   if (text.byteAt(line, service) == uint8_t{0x7F}) {
     MainDataManager::myLogI(kLogName, "7F msg => set value = 0");
     return result;
   }
   // Only the whole positive answer to this very request carries the value.
-  bool answersTheRequest = !frameIsCutShort(text, line);
+  bool answersTheRequest = !frameIsCutShort(text, line, separateLength);
   if (auto positive = positiveAnswerTo(p, selected != nullptr)) {
     answersTheRequest = answersTheRequest && text.byteAt(line, service) == positive->service;
     for (size_t i = 0; i < positive->identifier.size(); ++i)

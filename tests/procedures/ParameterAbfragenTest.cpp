@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/AnswerText.h"
+#include "link/InterBT.h"
 #include "procedures/ParameterAbfragen.h"
 #include "procedures/ProcedureFixture.h"
 #include "support/TestDatabase.h"
@@ -145,11 +149,12 @@ TEST_F(ParameterAbfragenTest, B8TelegramsTakeOnlyThePositiveAnswerToTheirOwnRequ
     std::string reply;  // the line after the echo
     bool ok;
   };
-  // Value at answer byte 7 (position 8 in the B8 form), a word.
+  // A word at position 8 of the B8 form: answer byte 7 where the format byte carries the length,
+  // byte 8 after a separate length byte.
   const Case cases[] = {
       {"positive", "B812F103224000", "87 F1 12 62 40 00 00 12 34 00 72", true},
-      {"positive, separate length byte", "B812F103224000", "80 F1 12 07 62 40 00 12 34 00 00 72", true},
-      {"positive, B8 form", "B812F103224000", "B8 F1 12 07 62 40 00 12 34 00 00 AA", true},
+      {"positive, separate length byte", "B812F103224000", "80 F1 12 07 62 40 00 00 12 34 00 72", true},
+      {"positive, B8 form", "B812F103224000", "B8 F1 12 07 62 40 00 00 12 34 00 AA", true},
       {"positive, one-byte identifier", "B812F1022113", "87 F1 12 61 13 AA 55 12 34 00 43", true},
       {"an OBD mode-03 frame", "B812F103224000", "87 F1 12 43 00 00 00 12 34 00 13", false},
       {"negative", "B812F103224000", "83 F1 12 7F 22 31 58", false},
@@ -182,6 +187,187 @@ TEST_F(ParameterAbfragenTest, B8TelegramsTakeOnlyThePositiveAnswerToTheirOwnRequ
   EXPECT_TRUE(r.valueOK);
   EXPECT_FLOAT_EQ(r.theValue, 0x1234);
   EXPECT_EQ(countOf("ATSH B8 12 F1"), 1u);
+}
+
+// The ways a unit's answer can be framed. On the K-line: its length in the format byte
+// (0x80 + the count), or a separate length byte after the addresses, behind a format byte 80 or
+// B8 (the form of the table's B8 requests). Over CAN the adapter's frames, which the link puts
+// into the K-line form with the length in the format byte, whatever that byte becomes.
+enum class Framing { LengthInFormat, LengthAfter80, LengthAfterB8, Can };
+constexpr Framing kFramings[] = {Framing::LengthInFormat, Framing::LengthAfter80,
+                                 Framing::LengthAfterB8, Framing::Can};
+const char* framingName(Framing f) {
+  switch (f) {
+    case Framing::LengthInFormat: return "length in the format byte";
+    case Framing::LengthAfter80: return "80, separate length byte";
+    case Framing::LengthAfterB8: return "B8, separate length byte";
+    case Framing::Can: return "CAN";
+  }
+  return "?";
+}
+
+// The adapter's lines of the engine's answer: data is the answer from its service byte on. Cut
+// short, the last data byte and all after it are missing (over CAN: the last frame, or the last
+// byte of a single frame). Nothing where the framing cannot hold the data: a format byte
+// carries a length of at most 63, and 0x80 + 56 is the B8 of the separate-length form.
+std::optional<std::vector<std::string>> framed(Framing f, const Bytes& data, bool cutShort) {
+  if (f == Framing::Can) {
+    std::vector<std::string> lines = test::FakeAdapter::canLines(0x12, data);
+    if (cutShort && lines.size() > 1)
+      lines.pop_back();
+    else if (cutShort)
+      lines.back().resize(lines.back().size() - 3);  // its last " XX"
+    return lines;
+  }
+  Bytes frame;
+  if (f == Framing::LengthInFormat) {
+    if (data.empty() || data.size() > 63 || data.size() == 56) return std::nullopt;
+    frame = {static_cast<uint8_t>(0x80 + data.size()), 0xF1, 0x12};
+  } else {
+    frame = {f == Framing::LengthAfter80 ? uint8_t{0x80} : uint8_t{0xB8}, 0xF1, 0x12,
+             static_cast<uint8_t>(data.size())};
+  }
+  frame.insert(frame.end(), data.begin(), data.end());
+  frame.push_back(ProtocolLogic::computeKWPCS(frame));
+  if (cutShort) frame.resize(frame.size() - 2);
+  return std::vector<std::string>{hexPairsText(frame)};
+}
+
+// size bytes counting up from the head's end, with the bytes given at their places.
+Bytes longData(Bytes head, size_t size, size_t at, const Bytes& value) {
+  for (size_t i = head.size(); i < size; ++i) head.push_back(static_cast<uint8_t>(i));
+  std::copy(value.begin(), value.end(), head.begin() + static_cast<long>(at));
+  return head;
+}
+
+// One live value and an answer's data. A request text "0x...." is a slot of the dynamic record
+// (read with 21 F0), alone in the selection or behind a word.
+struct FramingRow {
+  const char* name;
+  const char* msg;
+  int adrLen;
+  int adr;
+  int pos;
+  int dType;
+  bool behindAWord;
+  Bytes data;
+  bool ok;
+  float value;  // as read where the format byte carries the length
+};
+const FramingRow kFramingRows[] = {
+    // The address form, 84 12 F1 2C 10 00 8F: position 6, answer byte 5 with the length in the
+    // format byte.
+    {"address form", "B812F1042C100000", 2, 143, 6, 2, false, {0x6C, 0x10, 0x55, 0x66, 0x77, 0x88}, true, 0x55},
+    {"address form, one address byte", "B812F1042C100000", 1, 143, 6, 5, false, {0x6C, 0x00, 0x12, 0x34}, true, 0x1234},
+    {"address form, negative", "B812F1042C100000", 2, 143, 6, 2, false, {0x7F, 0x2C, 0x31}, false, 0},
+    {"address form, another identifier", "B812F1042C100000", 2, 143, 6, 2, false, {0x6C, 0x11, 0x55}, false, 0},
+    // B8 requests: 03 22 40 00 and 02 21 13.
+    {"B8 request", "B812F103224000", 0, 0, 8, 5, false, {0x62, 0x40, 0x00, 0x00, 0x12, 0x34, 0x00}, true, 0x1234},
+    {"B8 request, one-byte identifier", "B812F1022113", 0, 0, 6, 7, false, {0x61, 0x13, 0xFF, 0x38, 0x00}, true, -200},
+    {"B8 request, 56 bytes", "B812F103224000", 0, 0, 58, 7, false,
+     longData({0x62, 0x40, 0x00}, 56, 54, {0xFF, 0x38}), true, -200},
+    {"B8 request, 56 bytes, a word inside", "B812F103224000", 0, 0, 30, 5, false,
+     longData({0x62, 0x40, 0x00}, 56, 26, {0xAB, 0xCD}), true, 0xABCD},
+    {"B8 request, negative", "B812F103224000", 0, 0, 8, 5, false, {0x7F, 0x22, 0x31}, false, 0},
+    {"B8 request, another identifier", "B812F103224000", 0, 0, 8, 5, false,
+     {0x62, 0x40, 0x03, 0x00, 0x12, 0x34, 0x00}, false, 0},
+    // Plain requests, 84 12 F1 2C 10 04 20 and 83 12 F1 22 40 00.
+    {"plain request", "8412F12C100420", 0, 1056, 5, 5, false, {0x6C, 0x10, 0xAB, 0xCD}, true, 0xABCD},
+    {"plain request, 56 bytes", "8312F1224000", 0, 0, 40, 8, false,
+     longData({0x62, 0x40, 0x00}, 56, 37, {0x00, 0x01, 0x02, 0x03}), true, 66051},
+    {"plain request, negative", "8412F12C100420", 0, 1056, 5, 5, false, {0x7F, 0x2C, 0x12}, false, 0},
+    // The dynamic record, 21 F0: 61 F0, then the slots.
+    {"dynamic record", "0x4A10", 0, 0, 0, 2, false, {0x61, 0xF0, 0x2A}, true, 0x2A},
+    {"dynamic record, behind a word", "0x4A10", 0, 0, 0, 3, true, {0x61, 0xF0, 0x12, 0x34, 0xF6}, true, -10},
+    {"dynamic record, negative", "0x4A10", 0, 0, 0, 2, false, {0x7F, 0x21, 0x31}, false, 0},
+    {"dynamic record, another record", "0x4A10", 0, 0, 0, 2, false, {0x61, 0xF1, 0x2A}, false, 0},
+};
+
+class ParameterAbfragenFramingTest : public ParameterAbfragenTest {
+ protected:
+  // The row's parameter and its selection.
+  std::pair<ECUParameter*, MonitoringSelection> parameterOf(const FramingRow& row) {
+    MonitoringSelection selection{-1, -1, -1, -1, -1, -1};
+    size_t slot = 0;
+    if (row.behindAWord) selection[slot++] = parameter("0x5896", 5)->indexID;
+    ECUParameter* p = parameter(row.msg, row.dType, row.pos, row.adrLen, row.adr);
+    selection[slot] = p->indexID;
+    return {p, selection};
+  }
+  // The text the link sends for the row's value (for the record, its read).
+  static std::string requestText(const ECUParameter& p) {
+    if (p.isMWBParameterOnlyForMultiframe()) return "21 F0";
+    const Bytes b = ParameterAbfragen::createParameterRequestMessage(p, kProtocolKLine).buffer;
+    return hexPairsText(Bytes(b.begin() + 3, b.end() - 1));
+  }
+  // The value read from the answer the link makes of the adapter's lines.
+  ResultFromParameterAbfrage read(const FramingRow& row, Framing f, const std::vector<std::string>& lines) {
+    auto [p, selection] = parameterOf(row);
+    std::string text = requestText(*p);
+    for (const std::string& line : lines) text += "\r" + line;
+    text += "\r\r>";
+    std::optional<CommAnswer> a =
+        CommAnswer(Bytes(text.begin(), text.end()), 10, 24, 0x12, 2, kResponseRawAnswer);
+    if (f == Framing::Can) {
+      a = InterBT::convertCANbufferIntoKWPFormat(*a);
+      // A long answer put together from CAN frames begins with B8 and states its own length.
+      if (a && a->responseType == kResponseValidAnswer && row.data.size() == 56) {
+        AnswerText converted(a->buffer);
+        EXPECT_EQ(converted.byteAt(converted.lines()[0], 0), uint8_t{0xB8});
+      }
+    }
+    return p->isMWBParameterOnlyForMultiframe()
+               ? ParameterAbfragen::extractParameterValueForMWB(a, *p, selection)
+               : ParameterAbfragen::extractParameterValue(a, *p);
+  }
+};
+
+// A value's place counts from its answer's service byte: the same data gives the same value and
+// validity however the answer is framed, and a frame cut short gives none.
+TEST_F(ParameterAbfragenFramingTest, TheSameDataGivesTheSameValueInEveryFraming) {
+  for (const FramingRow& row : kFramingRows)
+    for (Framing f : kFramings)
+      for (bool cutShort : {false, true}) {
+        SCOPED_TRACE(std::string(row.name) + ", " + framingName(f) + (cutShort ? ", cut short" : ""));
+        auto lines = framed(f, row.data, cutShort);
+        if (!lines) continue;
+        const auto r = read(row, f, *lines);
+        EXPECT_EQ(r.valueOK, row.ok && !cutShort);
+        EXPECT_FLOAT_EQ(r.theValue, row.ok && !cutShort ? row.value : 0);
+      }
+}
+
+// Through the link: the same rows over the K-line, each framing as the adapter writes it, and
+// over CAN, whose frames the link joins and converts.
+TEST_F(ParameterAbfragenFramingTest, OverTheAdapterTheSameDataGivesTheSameValue) {
+  choose(eModel, kProtocolKLine);
+  connectQuietly();
+  struct Scripted {
+    std::string request;  // answered with the lines of the case at hand
+    std::vector<std::string> lines;
+  };
+  auto scripted = std::make_shared<Scripted>();
+  fake.onRequest([scripted](const std::string& r) -> std::optional<FakeReply> {
+    if (r != scripted->request) return std::nullopt;
+    return FakeReply::text(scripted->lines);
+  });
+  for (int protocol : {kProtocolKLine, kProtocolCAN}) {
+    ProtocolLogic::setCommunicationToMode(*link, protocol);
+    for (const FramingRow& row : kFramingRows)
+      for (Framing f : kFramings) {
+        if ((f == Framing::Can) != (protocol == kProtocolCAN)) continue;
+        SCOPED_TRACE(std::string(row.name) + ", " + framingName(f));
+        auto framedLines = framed(f, row.data, false);
+        if (!framedLines) continue;
+        auto [p, selection] = parameterOf(row);
+        scripted->request = requestText(*p);
+        scripted->lines = *framedLines;
+        ParameterAbfragen::startMonitoringRun();  // asks anew, takes over no earlier answer
+        const auto r = ParameterAbfragen::getResultFromParameterAbfrage(selection, *p, 0, protocol);
+        EXPECT_EQ(r.valueOK, row.ok);
+        EXPECT_FLOAT_EQ(r.theValue, row.ok ? row.value : 0);
+      }
+  }
 }
 
 TEST_F(ParameterAbfragenTest, PositionsWithTheSameTelegramShareOneAnswer) {
