@@ -99,7 +99,9 @@ bool MainDataManager::synchronizeUserDefaults() {
     settingsSaveFailureReported_ = false;
     return true;
   }
-  myLogI("-[MainDataManager synchronizeUserDefaults]", "settings could not be written");
+  const std::string why = platform_.userDefaults->saveProblem();
+  myLogI("-[MainDataManager synchronizeUserDefaults]",
+         "settings could not be written" + (why.empty() ? std::string() : ": " + why));
   if (!settingsSaveFailureReported_.exchange(true) && platform_.notices)
     platform_.notices->showNotice(localizedString("Die Einstellungen konnten nicht gespeichert werden."),
                                   NoticePosition::Bottom, std::chrono::milliseconds(3000));

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <system_error>
@@ -115,6 +116,22 @@ void syncFolder(const std::filesystem::path& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// Renames without replacing anything under the new name; answers 0 or the error number (EEXIST:
+// the new name is taken).
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without that kind of rename: a hard link fails on a taken name as well (it
+  // follows no link), and then the old name goes.
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  if (::unlink(from.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(to.c_str());
+    return e;
+  }
+  return 0;
 }
 
 bool failed(std::string* error, const std::string& why) {
@@ -328,6 +345,37 @@ bool DocumentsFolder::replaceFile(const std::string& name, std::string_view cont
   }
   syncFolder(root_);
   return true;
+}
+
+std::optional<std::string> DocumentsFolder::renameToNewName(const std::string& name,
+                                                            const std::function<std::string(int)>& nameFor,
+                                                            int tries, std::string* error) const {
+  auto refuse = [&](const std::string& why) {
+    failed(error, why);
+    return std::optional<std::string>();
+  };
+  const std::filesystem::path path = pathFor(name);
+  if (path.empty()) return refuse("\"" + name + "\" is no plain file name");
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return refuse(name + ": " + fileErrorText(errno));
+  if (!S_ISREG(info.st_mode))
+    return refuse(name + " " + fileErrorText(S_ISLNK(info.st_mode)  ? ELOOP
+                                             : S_ISDIR(info.st_mode) ? EISDIR
+                                                                     : EINVAL));
+  // Renaming writes no data: only a folder that cannot change refuses it.
+  if (auto injected = fault(); injected && !injected->bytesAccepted)
+    return refuse(name + ": " + std::strerror(injected->error));
+  for (int n = 1; n <= tries; ++n) {
+    const std::string candidate = nameFor(n);
+    if (!isPlainFileName(candidate)) return refuse("\"" + candidate + "\" is no plain file name");
+    const int e = renameWithoutReplacing(path, root_ / candidate);
+    if (e == 0) {
+      syncFolder(root_);
+      return candidate;
+    }
+    if (e != EEXIST) return refuse(name + ": " + std::strerror(e));
+  }
+  return refuse("every name from " + nameFor(1) + " to " + nameFor(tries) + " is taken");
 }
 
 DocumentsFolder::Appended DocumentsFolder::appendToFile(const std::string& name, std::string_view text,

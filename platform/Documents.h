@@ -54,6 +54,7 @@ std::string fileErrorText(int error);
 //   its name;
 // - a file is replaced only by a whole new one (written as a new file, then renamed over it),
 //   and only when it is a regular file: a link, a FIFO or a folder under its name is left alone;
+// - a file is renamed only to a free name, never over anything;
 // - appending writes the whole text or nothing: after a failed write the file is cut back to
 //   its size before;
 // - every write, flush and close is checked, and a failure is answered with its reason.
@@ -85,6 +86,15 @@ class DocumentsFolder {
   // step: the file is whole under its name, or the earlier file stays as it was. Refused when
   // something other than a regular file lies under the name.
   bool replaceFile(const std::string& name, std::string_view content, std::string* error = nullptr) const;
+
+  // Gives the regular file of that name the first free name of nameFor(1), nameFor(2), ...
+  // nameFor(tries), in one step and without copying it, so a file of any size is kept whole.
+  // Nothing under a taken name is replaced (a dangling link included), and a link, a FIFO or a
+  // folder under the name is not moved. Answers the new name; nothing when the file was not
+  // renamed, with the reason in *error.
+  std::optional<std::string> renameToNewName(const std::string& name,
+                                             const std::function<std::string(int)>& nameFor, int tries,
+                                             std::string* error = nullptr) const;
 
   enum class Appended { Whole, NoFile, Failed };
   // Appends the text to the existing regular file of that name, whole or not at all. NoFile

@@ -12,10 +12,12 @@ namespace torvex {
 namespace {
 
 constexpr std::string_view kHeader = "# Torvex settings 1";
-// Copies of damaged settings files kept beside them: settings.bad, settings.bad-2, ...
-constexpr int kMaxDamagedCopies = 100;
-// A settings file is a few hundred bytes; one far larger is no settings file of ours.
-constexpr size_t kMaxSettingsBytes = 1024 * 1024;
+// Damaged settings files kept beside them: settings.bad, settings.bad-2, ...
+constexpr int kMaxDamagedFilesKept = 100;
+
+std::string damagedFileName(const std::string& name, int n) {
+  return name + (n == 1 ? ".bad" : ".bad-" + std::to_string(n));
+}
 
 bool isKeyChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -115,27 +117,29 @@ FileUserDefaults::FileUserDefaults(std::filesystem::path file)
     : file_(std::move(file)), folder_(file_.parent_path()) {
   if (!folder_.hasEntry(file_.filename().string())) return;  // first start: no values yet
   // Whatever goes wrong from here, the file is kept beside the next save.
-  keepCopyBeforeReplacing_ = true;
+  keepDamagedFileBeforeSaving_ = true;
+  const std::string name = file_.filename().string();
+  const std::string keptAs = "the file is kept beside it as " + damagedFileName(name, 1) + " (or " +
+                             damagedFileName(name, 2) + ", ... when that name is taken) at the next save";
   int error = 0;
-  const std::optional<std::string> content =
-      folder_.readFile(file_.filename().string(), kMaxSettingsBytes, &error);
+  const std::optional<std::string> content = folder_.readFile(name, kMaxSettingsBytes, &error);
   if (!content) {
-    loadProblem_ = "settings file " + file_.string() + " cannot be read (" + fileErrorText(error) +
-                   "); using defaults, the file is kept as " + file_.filename().string() +
-                   ".bad at the next save";
+    loadProblem_ = "settings file " + file_.string() + " cannot be read (" +
+                   (error == EFBIG ? "larger than " + std::to_string(kMaxSettingsBytes) + " bytes"
+                                   : fileErrorText(error)) +
+                   "); using defaults, " + keptAs;
     return;
   }
   std::vector<std::string> problems;
   values_ = parse(*content, &problems);
   if (problems.empty()) {
-    keepCopyBeforeReplacing_ = false;
+    keepDamagedFileBeforeSaving_ = false;
     return;
   }
   std::string list;
   for (const auto& p : problems) list += (list.empty() ? "" : "; ") + p;
   loadProblem_ = "settings file " + file_.string() + " is corrupt in part (" + list +
-                 "); the rest is used, and the file is kept as " + file_.filename().string() +
-                 ".bad at the next save";
+                 "); the rest is used, and " + keptAs;
 }
 
 std::map<std::string, std::string> FileUserDefaults::parse(const std::string& content,
@@ -196,16 +200,15 @@ std::string FileUserDefaults::serialize(const std::map<std::string, std::string>
   return out;
 }
 
-bool FileUserDefaults::keepCopyOfDamagedFile() {
+std::optional<std::string> FileUserDefaults::keepDamagedFile(std::string* why) {
   const std::string name = file_.filename().string();
-  int error = 0;
-  const std::optional<std::string> content = folder_.readFile(name, kMaxSettingsBytes, &error);
-  if (!content) return error == ENOENT;  // gone meanwhile: nothing to keep
-  std::string why;
-  return folder_
-      .createNewFile([&](int n) { return name + (n == 1 ? ".bad" : ".bad-" + std::to_string(n)); },
-                     kMaxDamagedCopies, *content, &why)
-      .has_value();
+  if (!folder_.hasEntry(name)) return std::string();  // gone meanwhile: nothing to keep
+  // Renamed, not copied: a file too large to be read is kept whole all the same.
+  if (auto kept = folder_.renameToNewName(name, [&](int n) { return damagedFileName(name, n); },
+                                          kMaxDamagedFilesKept, why))
+    return kept;
+  if (!folder_.hasEntry(name)) return std::string();  // gone while it was being renamed
+  return std::nullopt;
 }
 
 bool FileUserDefaults::synchronize() {
@@ -216,12 +219,40 @@ bool FileUserDefaults::synchronize() {
     content = serialize(values_);
   }
   std::lock_guard fileLock(fileMutex_);
-  // A file that was not read whole is replaced only once a copy of it is kept.
-  if (keepCopyBeforeReplacing_) {
-    if (!keepCopyOfDamagedFile()) return false;
-    keepCopyBeforeReplacing_ = false;
+  const std::string name = file_.filename().string();
+  std::string why;
+  // A file that was not read whole is replaced only once it is kept beside.
+  std::string kept;
+  if (keepDamagedFileBeforeSaving_) {
+    const std::optional<std::string> keptAs = keepDamagedFile(&why);
+    if (!keptAs) {
+      saveProblem_ = "the settings file that was not read whole cannot be kept beside it (" + why +
+                     "); it is left as it is and the settings are not saved";
+      return false;
+    }
+    kept = *keptAs;
+    keepDamagedFileBeforeSaving_ = false;
   }
-  return folder_.replaceFile(file_.filename().string(), content);
+  if (!folder_.replaceFile(name, content, &why)) {
+    saveProblem_ = "the settings cannot be saved (" + why + ")";
+    // The damaged file goes back under its name, to be kept again by the next save: until a
+    // save succeeds, the folder stays as it was.
+    std::string back;
+    if (!kept.empty()) {
+      if (folder_.renameToNewName(kept, [&](int) { return name; }, 1, &back))
+        keepDamagedFileBeforeSaving_ = true;
+      else
+        saveProblem_ += "; the file that was not read whole is kept as " + kept + " (" + back + ")";
+    }
+    return false;
+  }
+  saveProblem_.clear();
+  return true;
+}
+
+std::string FileUserDefaults::saveProblem() const {
+  std::lock_guard fileLock(fileMutex_);
+  return saveProblem_;
 }
 
 std::filesystem::path FileUserDefaults::defaultFile() {

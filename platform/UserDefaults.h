@@ -22,6 +22,8 @@ class UserDefaults {
   virtual void removeKey(const std::string& key) = 0;
   // Writes the values through to their storage. Answers false when that failed.
   virtual bool synchronize() = 0;
+  // Why the last synchronize() failed, in a few words; empty after one that succeeded.
+  virtual std::string saveProblem() const { return {}; }
 
   // An absent key, or a value that is not a whole decimal number in range, is nullopt.
   std::optional<long long> integerForKey(const std::string& key) const;
@@ -48,15 +50,21 @@ class MemoryUserDefaults : public UserDefaults {
 // The store kept in one small text file ("key=value" lines under a header line). Reading skips
 // only what cannot be read (a line without '=', a bad key or escape, a NUL byte) and keeps the
 // rest; a byte-order mark and CR LF line ends are read as well. A file that was not read whole
-// is kept (as "settings.bad", "settings.bad-2", ...) before the next synchronize() replaces
-// it, whole and atomically; when no copy can be kept, the file is not replaced. Only a regular
-// file is read and replaced: a link, a FIFO or a folder in its place is left as it is, and the
-// values are then not saved.
+// (corrupt in part, or too large to be a settings file) is kept beside it by renaming it to the
+// first free name of "settings.bad", "settings.bad-2", ... before the next synchronize() writes
+// the values, whole and atomically; when it cannot be kept, nothing is written, and when the
+// values cannot be written, it goes back under its own name. Only a regular file is read,
+// renamed and replaced: a link, a FIFO or a folder in its place is left as it is, and the values
+// are then not saved.
 class FileUserDefaults : public MemoryUserDefaults {
  public:
+  // A settings file is a few hundred bytes; one larger than this is not read.
+  static constexpr size_t kMaxSettingsBytes = 1024 * 1024;
+
   explicit FileUserDefaults(std::filesystem::path file);
 
   bool synchronize() override;
+  std::string saveProblem() const override;
 
   const std::filesystem::path& file() const { return file_; }
   // The folder that holds the file, through which it is read and written.
@@ -74,13 +82,17 @@ class FileUserDefaults : public MemoryUserDefaults {
   static std::string serialize(const std::map<std::string, std::string>& values);
 
  private:
-  bool keepCopyOfDamagedFile();
+  // Renames the file that was not read whole to a free name beside it. Answers that name (empty
+  // when there is no file left to keep); nothing, with the reason, when it is still there under
+  // its own name.
+  std::optional<std::string> keepDamagedFile(std::string* why);
 
   std::filesystem::path file_;
   DocumentsFolder folder_;
   std::string loadProblem_;
-  std::mutex fileMutex_;                  // one save at a time
-  bool keepCopyBeforeReplacing_ = false;  // under fileMutex_ once constructed
+  mutable std::mutex fileMutex_;            // one save at a time
+  bool keepDamagedFileBeforeSaving_ = false;  // under fileMutex_ once constructed
+  std::string saveProblem_;                 // under fileMutex_
 };
 
 }  // namespace torvex

@@ -21,6 +21,7 @@ ListScreenParts layOutListScreen(QWidget* screen, const QString& title, const st
   ListScreenParts parts;
   QVBoxLayout* layout = layOutWithTitleBar(screen, title, &parts.navigationBar, QMargins());
   layout->setSpacing(6);
+  parts.content = layout;
   parts.list = new SectionedList(screen);
   parts.list->setObjectName("tableView");
   layout->addWidget(parts.list, 1);

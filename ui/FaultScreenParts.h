@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QVBoxLayout>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ class Screen;
 // free for notices.
 struct ListScreenParts {
   NavigationBar* navigationBar = nullptr;
+  QVBoxLayout* content = nullptr;  // what stands between the title bar and the button row
   SectionedList* list = nullptr;
   QLabel* label = nullptr;
   std::vector<WrapButton*> buttons;

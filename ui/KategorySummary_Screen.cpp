@@ -85,6 +85,14 @@ KategorySummary_Screen::KategorySummary_Screen(MainDataManager& mainDataManager,
   all_noneBtn = parts.buttons[1];
   sendReportBtn = parts.buttons[2];
   clearBtn = parts.buttons[3];
+  // Above the list, so that it stays in view beside the counts and the report button.
+  incompleteNoticeLbl = new QLabel(tr_("FaultSummary_Incomplete"), this);
+  incompleteNoticeLbl->setObjectName("incompleteNoticeLbl");
+  incompleteNoticeLbl->setWordWrap(true);
+  incompleteNoticeLbl->setContentsMargins(Style::kMargin, 6, Style::kMargin, 0);
+  Style::setTextRole(incompleteNoticeLbl, Style::TextRole::Body);
+  incompleteNoticeLbl->hide();
+  parts.content->insertWidget(parts.content->indexOf(rightSide_ShowKategorySummary_F), incompleteNoticeLbl);
   connect(backBtn, &QPushButton::clicked, this, [this] { backBtnTapped(); });
   connect(all_noneBtn, &QPushButton::clicked, this, [this] { all_noneBtnTapped(); });
   connect(sendReportBtn, &QPushButton::clicked, this, [this] { sendReportBtnTapped(); });
@@ -104,6 +112,8 @@ void KategorySummary_Screen::updateAllDependingDataOnScreen() {
   const WorkableModell* car = mainDataManager()->workableModell.get();
   const int selected = car ? car->getNumberOfSelectedECUFaultsForClearing() : 0;
   const int all = car ? car->getNumberOfAllIdentifiedFaults() : 0;
+  // The report of such a diagnosis says so too; the screen must not pass for a finished one.
+  incompleteNoticeLbl->setVisible(car && car->diagnosisIncomplete.load());
   clearBtn->setTitle(tr_("Starte Löschen"));
   numberOfSelectedLbl->setText(
       QString("%1 %2/%3").arg(tr_("Selektierte Fehler zum Löschen: ")).arg(selected).arg(all));

@@ -61,7 +61,9 @@ class KategorieTableViewCellForClearingCell : public ListRow {
 };
 
 // The result of a diagnosis per category: opens each category's fault list, selects units for
-// clearing, clears their faults behind the progress dialog and mails the fault report.
+// clearing, clears their faults behind the progress dialog and mails the fault report. After a
+// diagnosis that did not reach its end, a notice above the list says that the counts are not
+// the car's whole fault memory.
 class KategorySummary_Screen : public ActionBar_Base_Screen,
                                public ProgressDialogDelegate,
                                public ECUClearingDelegate {
@@ -101,6 +103,7 @@ class KategorySummary_Screen : public ActionBar_Base_Screen,
   WrapButton* sendReportBtn;
   WrapButton* clearBtn;
   QLabel* numberOfSelectedLbl;
+  QLabel* incompleteNoticeLbl;
 
  private:
   KategorySummaryDelegate* delegate_;

@@ -65,12 +65,13 @@ void Select_ParameterVC::resizeEvent(QResizeEvent* event) {
 
 void Select_ParameterVC::prepareAllParametersForCurrentEngine() {
   allParametersForCurrentEngine = MonitoringRun::parametersOfferedByEngine(*mainDataManager());
-  // An empty list says why.
+  // An empty list says why. A car has no engine until a connection test identifies it: not
+  // after a test in which the engine did not answer, nor once another vehicle is chosen.
   const WorkableModell* car = mainDataManager()->workableModell.get();
   reasonTV->setPlainText(
       !car || !car->motor
-          ? tr_("Bei der letzten Verbindung wurde kein Motor erkannt. Ohne erkannten Motor gibt es keine "
-                "Parameter zur Auswahl.")
+          ? tr_("Für das gewählte Fahrzeug ist kein Motor bekannt. Parameter können gewählt werden, sobald "
+                "ein Verbindungstest seinen Motor erkannt hat.")
           : tr_("Für den erkannten Motor sind keine Parameter bekannt."));
   reasonTV->setVisible(allParametersForCurrentEngine.empty());
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -76,6 +77,83 @@ TEST(DocumentsFolder, NewFilesNeverReplaceOneAndAFailedWriteLeavesNothing) {
   EXPECT_EQ(names(), (std::vector<std::string>{"b", "b_2"}));
   docs.injectWriteFault(std::nullopt);
   EXPECT_EQ(copy.createNewFile("c", "three"), "c");
+  std::filesystem::remove_all(root);
+}
+
+std::string contentOf(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A rename to a free name moves only a regular file, never over anything; a folder that cannot
+// change refuses it, a full disk does not (a rename writes no data).
+TEST(DocumentsFolder, RenamesOnlyARegularFileAndOnlyToAFreeName) {
+  const auto root = test::makeTempFolder("torvex-rename");
+  DocumentsFolder docs(root);
+  auto nameFor = [](int n) { return "kept-" + std::to_string(n); };
+  enum class Kind { File, Link, Fifo, Folder, Nothing };
+  struct Case {
+    const char* what;
+    Kind kind;
+    int namesTaken;
+    std::optional<DocumentsFolder::WriteFault> fault;
+    std::optional<std::string> renamedTo;
+    std::string why;  // when not renamed
+  } cases[] = {
+      {"a file", Kind::File, 0, std::nullopt, "kept-1", ""},
+      {"a file, two names taken", Kind::File, 2, std::nullopt, "kept-3", ""},
+      {"a file, every name taken", Kind::File, 3, std::nullopt, std::nullopt, "every name from kept-1 to kept-3 is taken"},
+      {"a file on a full disk", Kind::File, 0, DocumentsFolder::WriteFault{ENOSPC, 0}, "kept-1", ""},
+      {"a file in a read-only folder", Kind::File, 0, DocumentsFolder::WriteFault{EROFS, std::nullopt}, std::nullopt,
+       std::string("f: ") + std::strerror(EROFS)},
+      {"a link", Kind::Link, 0, std::nullopt, std::nullopt, "f is a symbolic link"},
+      {"a FIFO", Kind::Fifo, 0, std::nullopt, std::nullopt, "f is no regular file"},
+      {"a folder", Kind::Folder, 0, std::nullopt, std::nullopt, "f is a folder"},
+      {"nothing", Kind::Nothing, 0, std::nullopt, std::nullopt, "f: there is no such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "target") << "the link's target";
+    const std::filesystem::path f = root / "f";
+    switch (c.kind) {
+      case Kind::File: std::ofstream(f) << "the file"; break;
+      case Kind::Link: std::filesystem::create_symlink(root / "target", f); break;
+      case Kind::Fifo: ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); break;
+      case Kind::Folder: std::filesystem::create_directory(f); break;
+      case Kind::Nothing: break;
+    }
+    // Taken names: a file, then a link that leads nowhere, alternately.
+    for (int n = 1; n <= c.namesTaken; ++n) {
+      if (n % 2) std::ofstream(root / nameFor(n)) << "taken";
+      else std::filesystem::create_symlink(root / "nowhere", root / nameFor(n));
+    }
+    auto listing = [&] {
+      std::map<std::string, std::string> all;
+      for (const auto& e : std::filesystem::directory_iterator(root)) {
+        const auto type = e.symlink_status().type();
+        all[e.path().filename().string()] =
+            type == std::filesystem::file_type::symlink ? "link:" + std::filesystem::read_symlink(e.path()).string()
+            : type == std::filesystem::file_type::regular ? "file:" + contentOf(e.path())
+                                                           : "other";
+      }
+      return all;
+    };
+    auto expected = listing();
+    docs.injectWriteFault(c.fault);
+    std::string why;
+    const std::optional<std::string> renamed = docs.renameToNewName("f", nameFor, 3, &why);
+    docs.injectWriteFault(std::nullopt);
+    EXPECT_EQ(renamed, c.renamedTo);
+    if (renamed) {
+      expected[*renamed] = expected.at("f");
+      expected.erase("f");
+    } else {
+      EXPECT_EQ(why, c.why);
+    }
+    EXPECT_EQ(listing(), expected);
+  }
   std::filesystem::remove_all(root);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -76,6 +78,133 @@ TEST_F(FileUserDefaultsTest, ABadLineIsSkippedAndTheFileKeptBesideTheNextSave) {
   EXPECT_EQ(readFile(file().string() + ".bad"), damaged);
   EXPECT_EQ(readFile(file().string() + ".bad-2"), "# Torvex settings 1\nbroken again\n");
   EXPECT_FALSE(std::filesystem::exists(file().string() + ".bad-3"));
+}
+
+// A file too large to be a settings file is not read; the next save keeps it whole by renaming
+// it, then saves the values, and later saves go on as usual.
+TEST_F(FileUserDefaultsTest, AFileTooLargeToReadIsKeptWholeAndTheSettingsAreSaved) {
+  std::filesystem::create_directories(file().parent_path());
+  const std::string head = "# Torvex settings 1\nc=1\n";
+  writeFile(file(), head);
+  const uintmax_t size = FileUserDefaults::kMaxSettingsBytes + 1;
+  std::filesystem::resize_file(file(), size);  // the rest a hole: no room taken on the disk
+  const std::string bad = file().string() + ".bad";
+
+  FileUserDefaults d(file());
+  EXPECT_NE(d.loadProblem().find("cannot be read (larger than 1048576 bytes)"), std::string::npos) << d.loadProblem();
+  EXPECT_NE(d.loadProblem().find("kept beside it as settings.bad"), std::string::npos) << d.loadProblem();
+  EXPECT_FALSE(d.integerForKey("c"));  // nothing of it is used
+  d.setInteger("c", 2);
+  ASSERT_TRUE(d.synchronize()) << d.saveProblem();
+  EXPECT_TRUE(d.saveProblem().empty());
+  std::string whole = head;
+  whole.resize(size, '\0');
+  EXPECT_EQ(readFile(bad), whole);
+  EXPECT_EQ(readFile(file()), "# Torvex settings 1\nc=2\n");
+
+  d.setInteger("c", 3);
+  ASSERT_TRUE(d.synchronize()) << d.saveProblem();
+  FileUserDefaults again(file());
+  EXPECT_TRUE(again.loadProblem().empty()) << again.loadProblem();
+  EXPECT_EQ(again.integerForKey("c"), 3);
+  EXPECT_EQ(std::filesystem::file_size(bad), size);
+  EXPECT_FALSE(std::filesystem::exists(file().string() + ".bad-2"));
+}
+
+// The damaged file takes the first free name: whatever lies under a taken one (a file, a link
+// that leads nowhere, a folder) stays as it was.
+TEST_F(FileUserDefaultsTest, TheDamagedFileTakesTheFirstFreeName) {
+  enum class Taker { File, DanglingLink, Folder };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, Taker>> taken;
+    const char* keptAs;
+  } cases[] = {
+      {"a file", {{".bad", Taker::File}}, ".bad-2"},
+      {"a dangling link", {{".bad", Taker::DanglingLink}}, ".bad-2"},
+      {"a folder", {{".bad", Taker::Folder}}, ".bad-2"},
+      {"two names", {{".bad", Taker::File}, {".bad-2", Taker::DanglingLink}}, ".bad-3"},
+  };
+  const std::string damaged = "# Torvex settings 1\nbroken\nc=1\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(file().parent_path());
+    std::filesystem::create_directories(file().parent_path());
+    writeFile(file(), damaged);
+    // What lies under a name, links not followed.
+    auto entry = [](const std::filesystem::path& p) -> std::string {
+      switch (std::filesystem::symlink_status(p).type()) {
+        case std::filesystem::file_type::symlink: return "link to " + std::filesystem::read_symlink(p).string();
+        case std::filesystem::file_type::directory: return std::filesystem::is_empty(p) ? "empty folder" : "folder";
+        case std::filesystem::file_type::regular: return "file: " + readFile(p);
+        default: return "nothing";
+      }
+    };
+    std::map<std::string, std::string> takers;
+    for (const auto& [suffix, taker] : c.taken) {
+      const std::filesystem::path p = file().string() + suffix;
+      switch (taker) {
+        case Taker::File: writeFile(p, "someone else's\n"); break;
+        case Taker::DanglingLink: std::filesystem::create_symlink(dir / "nowhere", p); break;
+        case Taker::Folder: std::filesystem::create_directory(p); break;
+      }
+      takers[suffix] = entry(p);
+    }
+    FileUserDefaults d(file());
+    d.setInteger("c", 2);
+    ASSERT_TRUE(d.synchronize()) << d.saveProblem();
+    EXPECT_EQ(entry(file().string() + c.keptAs), "file: " + damaged);
+    EXPECT_EQ(readFile(file()), "# Torvex settings 1\nc=2\n");
+    for (const auto& [suffix, was] : takers) EXPECT_EQ(entry(file().string() + suffix), was) << suffix;
+    EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+  }
+}
+
+// A folder that cannot change (read-only, or not writable for the user) or a full disk: the
+// save fails and says why; the settings file stays as it was under its name (a damaged one
+// renamed to be kept goes back when the new one cannot be written), and the values stay to be
+// saved. Once the folder takes them, the next save keeps the damaged file and saves.
+TEST_F(FileUserDefaultsTest, ASaveThatFailsSaysWhyAndLosesNothing) {
+  using Fault = DocumentsFolder::WriteFault;
+  struct Case {
+    const char* what;
+    Fault fault;
+    std::string earlier;
+    const char* problem;
+  } cases[] = {
+      {"a damaged file, a read-only folder", Fault{EROFS, std::nullopt}, "# Torvex settings 1\nbroken\nc=1\n",
+       "cannot be kept beside it (settings: Read-only file system)"},
+      {"a damaged file, a folder not writable for the user", Fault{EACCES, std::nullopt, true},
+       "# Torvex settings 1\nbroken\nc=1\n", "cannot be kept beside it (settings: Permission denied)"},
+      {"a damaged file, a full disk", Fault{ENOSPC, 0}, "# Torvex settings 1\nbroken\nc=1\n",
+       "the settings cannot be saved (settings: No space left on device)"},
+      {"a whole file, a read-only folder", Fault{EROFS, std::nullopt}, "# Torvex settings 1\nc=1\n",
+       "the settings cannot be saved (settings: Read-only file system)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(file().parent_path());
+    std::filesystem::create_directories(file().parent_path());
+    writeFile(file(), c.earlier);
+    const bool damaged = c.earlier.find("broken") != std::string::npos;
+    FileUserDefaults d(file());
+    d.setInteger("c", 2);
+    d.folder().injectWriteFault(c.fault);
+    EXPECT_FALSE(d.synchronize());
+    EXPECT_NE(d.saveProblem().find(c.problem), std::string::npos) << d.saveProblem();
+    EXPECT_EQ(readFile(file()), c.earlier);
+    EXPECT_FALSE(std::filesystem::exists(file().string() + ".bad"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file().parent_path()), {}), 1);
+
+    d.folder().injectWriteFault(std::nullopt);
+    ASSERT_TRUE(d.synchronize()) << d.saveProblem();
+    EXPECT_TRUE(d.saveProblem().empty());
+    EXPECT_EQ(readFile(file()), "# Torvex settings 1\nc=2\n");
+    EXPECT_EQ(std::filesystem::exists(file().string() + ".bad"), damaged);
+    if (damaged) {
+      EXPECT_EQ(readFile(file().string() + ".bad"), c.earlier);
+    }
+  }
 }
 
 TEST_F(FileUserDefaultsTest, LineEndsAndAByteOrderMarkDoNotMakeAFileBad) {

@@ -1,7 +1,8 @@
 // One fault table over every file the program writes: the fault report, the engine log (a new
 // log, an appended header, the lines of a monitoring run), a mail in the outbox (its attachment
-// and its own name), the settings and a coding backup, each under a read-only folder, a full
-// disk, a folder not writable for the user, and a link, a FIFO or a folder in the file's place.
+// and its own name), the settings (also in place of a damaged file, which a save keeps beside)
+// and a coding backup, each under a read-only folder, a full disk, a folder not writable for
+// the user, and a link, a FIFO or a folder in the file's place.
 // In every cell the user is told, or the operation goes through without following the link or
 // touching what lay there; nothing earlier is altered, nothing partial is kept, and no
 // temporary file is left.
@@ -194,6 +195,14 @@ TEST_F(FileFaultTable, EveryWriterUnderEveryFault) {
          return next;
        }()},
       {"settings", "config/settings", "# Torvex settings 1\nc=7\n",
+       [&] {
+         FileUserDefaults defaults(settingsFile());
+         defaults.folder().injectWriteFault(fault);
+         defaults.setInteger("c", 38);
+         return !defaults.synchronize();
+       },
+       {}},
+      {"settings, a damaged file kept beside", "config/settings", "# Torvex settings 1\nbroken\nc=7\n",
        [&] {
          FileUserDefaults defaults(settingsFile());
          defaults.folder().injectWriteFault(fault);

@@ -191,6 +191,21 @@ int sectionWithUnit(const WorkableModell& car, int address) {
 
 void expectLooksRight(test::UiHarness& ui, const QString& shot) { ASSERT_TRUE(ui.screenshot(shot)); }
 
+// The summary of a diagnosis that did not reach its end says so above the list, in view
+// wherever the report can be sent, so that its counts do not pass for the whole fault memory.
+void expectTellsTheDiagnosisIncomplete(KategorySummary_Screen* summary) {
+  EXPECT_TRUE(summary->sendReportBtn->isVisibleTo(summary));
+  ASSERT_TRUE(summary->incompleteNoticeLbl->isVisibleTo(summary));
+  EXPECT_EQ(summary->incompleteNoticeLbl->text(),
+            "Diagnose unvollständig: Sie wurde nicht zu Ende geführt (Verbindung verloren oder abgebrochen), "
+            "und nicht jedes Steuergerät wurde abgefragt. Die Zahlen zeigen nicht den ganzen Fehlerspeicher "
+            "des Fahrzeugs.");
+  const QRect shown = summary->incompleteNoticeLbl->geometry();
+  EXPECT_GE(shown.top(), summary->navigationBar->geometry().bottom());
+  EXPECT_LE(shown.bottom(), summary->rightSide_ShowKategorySummary_F->geometry().top());
+  EXPECT_GE(shown.height(), summary->incompleteNoticeLbl->heightForWidth(shown.width()));
+}
+
 // A fault row's parts: the text as high as it measures, the code right under it, the row as
 // high as both with their margins; nothing of the text cut.
 void expectFaultRowLayout(ECUClearingVC* list, int section, int row) {
@@ -314,6 +329,9 @@ TEST(DiagnosisScreens, DiagnoseSelectClearAndMailTheReport) {
               QString("%1. %2").arg(categories).arg(lang == std::string("de") ? "Andere" : "Other"));
     EXPECT_EQ(summary->numberOfSelectedLbl->text(), tr_("Selektierte Fehler zum Löschen: ") + " 0/5");
     EXPECT_FALSE(summary->clearBtn->isVisibleTo(summary));
+    // A finished diagnosis: no notice of an incomplete one.
+    EXPECT_FALSE(summary->incompleteNoticeLbl->isVisibleTo(summary));
+    EXPECT_TRUE(summary->sendReportBtn->isVisibleTo(summary));
     expectLooksRight(ui, "fault_summary" + suffix);
 
     // "Alle" takes every unit with faults and no other; "Keine" gives them up.
@@ -460,7 +478,8 @@ TEST(DiagnosisScreens, DiagnoseSelectClearAndMailTheReport) {
 // Cancel in the adapter's set-up, from the home screen's diagnosis button: the request in
 // progress is abandoned at once, nothing more goes to the adapter, and the dialog says the run is
 // stopping until its worker has ended, then shows the cancelled end with nothing asked. The run
-// ends saying so in the session log, without its done message and without a report.
+// ends saying so in the session log, without its done message and without a report. The
+// summary says the diagnosis is incomplete; after a run to its end it no longer does.
 TEST(DiagnosisScreens, CancelInTheSetUpAbandonsItsRequestAndSendsNothingMore) {
   CarBehindTheAdapter app("de");
   FakeCar& car = app.car;
@@ -520,13 +539,30 @@ TEST(DiagnosisScreens, CancelInTheSetUpAbandonsItsRequestAndSendsNothingMore) {
   EXPECT_EQ(log.find("iPhone Fault Report"), std::string::npos);
   progress->theOKBtnTapped();
   ui.settle();
-  EXPECT_NE(top<KategorySummary_Screen>(ui), nullptr);
+  auto* summary = top<KategorySummary_Screen>(ui);
+  ASSERT_NE(summary, nullptr);
+  expectTellsTheDiagnosisIncomplete(summary);
+
+  // The same units again, to the end: the new summary shows no notice.
+  car.answers(0x40, {});
+  summary->backBtnTapped();
+  ui.settle();
+  ASSERT_EQ(top<Diagnosis_Screen>(ui), diagnosis);
+  diagnosis->diagnoseBtnTapped();
+  progress = waitForOK(ui);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->explanationTV->toPlainText(), "Die Diagnose ist beendet");
+  progress->theOKBtnTapped();
+  ui.settle();
+  summary = top<KategorySummary_Screen>(ui);
+  ASSERT_NE(summary, nullptr);
+  EXPECT_FALSE(summary->incompleteNoticeLbl->isVisibleTo(summary));
 }
 
 // Cancel while a unit's request waits for its answer (the adapter silent): the request is
 // abandoned at once and the run shows its cancelled end with the units it asked. The answer the
 // adapter sends for it later is passed over: the link stays up, and the next diagnosis reads
-// every unit right.
+// every unit right. The cancelled run's summary says the diagnosis is incomplete.
 TEST(DiagnosisScreens, CancelDuringAUnitsRequestAbandonsItAndTheLinkStaysInStep) {
   CarBehindTheAdapter app("de");
   FakeCar& car = app.car;
@@ -569,6 +605,7 @@ TEST(DiagnosisScreens, CancelDuringAUnitsRequestAbandonsItAndTheLinkStaysInStep)
   ui.settle();
   auto* summary = top<KategorySummary_Screen>(ui);
   ASSERT_NE(summary, nullptr);
+  expectTellsTheDiagnosisIncomplete(summary);
   summary->backBtnTapped();
   ui.settle();
 

@@ -13,6 +13,7 @@
 #include "ui/ProgressDialogDuringConnectionTest_F.h"
 #include "ui/SelectParameter_Screen.h"
 #include "ui/Select_ParameterVC.h"
+#include "ui/VehicleChoice.h"
 #include "LookCheck.h"
 #include "UiHarness.h"
 
@@ -26,6 +27,11 @@ using test::FakeReply;
 const Bytes kIdentAnswer = {0x5A, 0x80, 0x00, 0x00, 0x07, 0x55, 0x78, 0x09, 0x10, 0x0E,
                             0x00, 0x0F, 0x32, 0x57, 0x20, 0x05, 0x02, 0x01, 0x08, 0x00,
                             0x10, 0x59, 0xFF, 0xFF, 0xFF, 0xFF};
+
+// What the empty parameter list says while the car under diagnosis has no engine.
+const QString kNoEngineKnown =
+    "No engine is known for the chosen vehicle. Parameters can be chosen once a connection test has "
+    "identified its engine.";
 
 std::string readFile(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -628,9 +634,7 @@ TEST_F(MonitoringScreenTest, NoEngineAnswerOffersNoParametersAndKeepsTheStoredSe
   EXPECT_TRUE(list->allParametersForCurrentEngine.empty());
   EXPECT_EQ(list->theTable->rowCount(), 0);
   ASSERT_TRUE(list->reasonTV->isVisibleTo(list));
-  EXPECT_EQ(list->reasonTV->toPlainText(),
-            "No engine was identified in the last connection test. Without an identified engine there are "
-            "no parameters to choose from.");
+  EXPECT_EQ(list->reasonTV->toPlainText(), kNoEngineKnown);
   ASSERT_TRUE(ui->screenshot("parameter_list_no_engine_en"));
   for (const std::string& p : test::lookProblems(*ui)) ADD_FAILURE() << p;
   list->backBtnTapped();
@@ -651,6 +655,64 @@ TEST_F(MonitoringScreenTest, NoEngineAnswerOffersNoParametersAndKeepsTheStoredSe
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->selectedParameters(), two.selection);
   EXPECT_EQ(screen->parameterNameLbl4->text().toStdString(), two.four->name);
+}
+
+// A vehicle chosen after a connection test that identified the engine is a new car under
+// diagnosis, without an engine: the list offers nothing and says that none is known for it (not
+// that the last test found none). The next connection test identifies it, and the list offers
+// its parameters.
+TEST_F(MonitoringScreenTest, ChoosingAVehicleLeavesNoEngineUntilAConnectionTestIdentifiesIt) {
+  connect(kProtocolKLine);
+  dialog->theHomeBtnTapped();
+  ui->settle();
+  ASSERT_EQ(ui->stack().depth(), 0);
+
+  home->selectFahrzeugModellBtnTapped();
+  auto* series = qobject_cast<Select_FahrzeugKategoryVC*>(ui->stack().topScreen());
+  ASSERT_NE(series, nullptr);
+  series->tableView->tapRow(0, 0);
+  auto* models = qobject_cast<Select_FahrzeugModellVC*>(ui->stack().topScreen());
+  ASSERT_NE(models, nullptr);
+  models->tableView->tapRow(0, 0);
+  ui->settle();
+  if (alert()) alert()->tapButton(0);  // a model the adapter hardly reaches is told so first
+  ui->settle();
+  ASSERT_EQ(ui->stack().depth(), 0);
+  ASSERT_EQ(mdm().workableModell->motor, nullptr);
+  ASSERT_EQ(mdm().connectionStatus.load(), kConnectionUp);
+
+  auto openList = [&]() -> Select_ParameterVC* {
+    home->parameter_ScreenBtnTapped();
+    if (alert()) alert()->tapButton(0);  // the monitoring screen's first notice
+    ui->settle();
+    SelectParameter_Screen* screen = monitoringScreen();
+    if (!screen) return nullptr;
+    screen->parameterBtn0->click();
+    return qobject_cast<Select_ParameterVC*>(ui->stack().topScreen());
+  };
+  auto closeList = [&](Select_ParameterVC* list) {
+    list->backBtnTapped();
+    ui->settle();
+    monitoringScreen()->backBtn->click();
+    ui->settle();
+  };
+  Select_ParameterVC* list = openList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->allParametersForCurrentEngine.empty());
+  ASSERT_TRUE(list->reasonTV->isVisibleTo(list));
+  EXPECT_EQ(list->reasonTV->toPlainText(), kNoEngineKnown);
+  closeList(list);
+  ASSERT_EQ(ui->stack().depth(), 0);
+
+  testConnection();
+  ASSERT_EQ(mdm().workableModell->motor, variant);
+  dialog->theHomeBtnTapped();
+  ui->settle();
+  list = openList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->allParametersForCurrentEngine, variant->parameterList);
+  EXPECT_FALSE(list->reasonTV->isVisibleTo(list));
+  closeList(list);
 }
 
 // CAN with an engine known only by identifiers: the list shows them, one dynamic record is

@@ -12,6 +12,7 @@
 #include "procedures/MonitoringRun.h"
 #include "ui/Home_Screen.h"
 #include "ui/Info_Screen.h"
+#include "ui/KategorySummary_Screen.h"
 #include "ui/ProgressDialogDuringConnectionTest_F.h"
 #include "ui/ProgressDialogDuringDiagnosisOrClearing_F.h"
 #include "ui/SelectParameter_Screen.h"
@@ -134,8 +135,9 @@ TEST(ScreenTour, EveryScreenInGermanAndEnglish) {
 }
 
 // What the window shows where it must not show more than is so: a run stopping after Cancel
-// and its cancelled end, the home screen after a lost connection, monitoring values with and
-// without their units and after a lost link, and the parameter list with nothing to offer.
+// and its cancelled end, the fault summary of a diagnosis that did not reach its end, the home
+// screen after a lost connection, monitoring values with and without their units and after a
+// lost link, and the parameter list with nothing to offer.
 TEST(ScreenTour, StatesThatShowOnlyWhatIsSo) {
   for (const char* lang : {"de", "en"}) {
     SCOPED_TRACE(lang);
@@ -170,6 +172,17 @@ TEST(ScreenTour, StatesThatShowOnlyWhatIsSo) {
       home->dismissViewController(false);
       ui.settle();
     }
+
+    // The fault summary of a diagnosis that did not reach its end: the notice above the list.
+    mdm.workableModell->diagnosisIncomplete = true;
+    auto* summary = new KategorySummary_Screen(mdm, nullptr, nullptr);
+    home->presentViewController(summary, true);
+    EXPECT_TRUE(summary->incompleteNoticeLbl->isVisibleTo(summary));
+    EXPECT_TRUE(summary->sendReportBtn->isVisibleTo(summary));
+    TOUR_SHOT(QString("tour_fault_summary_incomplete"));
+    home->dismissViewController(false);
+    ui.settle();
+    mdm.workableModell->diagnosisIncomplete = false;
 
     // The connection lost after a test that read the battery voltage.
     mdm.setElmVoltage("13.2V");
