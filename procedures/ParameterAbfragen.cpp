@@ -145,13 +145,21 @@ std::optional<PositiveAnswer> positiveAnswerTo(const ECUParameter& p, bool recor
                               b.begin() + static_cast<long>(at + 1 + count))};
 }
 
-// Whether the frame lacks any of the bytes its length states: the format byte's own count, or
-// the separate length byte where the frame carries one.
-bool frameIsCutShort(const AnswerText& text, const AnswerLine& line, bool separateLength) {
-  if (!separateLength) return text.isCutShort(line);
+// The end (exclusive byte number) of the data the frame states: the format byte's own count, or
+// the separate length byte's where the frame carries one; nothing where no length is stated.
+std::optional<int> statedDataEnd(const AnswerText& text, const AnswerLine& line, bool separateLength) {
+  if (!separateLength) return text.announcedEnd(line);
   const auto length = text.byteAt(line, 3);
-  if (!length) return true;
-  for (int n = 1; n < 4 + *length; ++n)
+  if (!length) return std::nullopt;
+  return 4 + *length;
+}
+
+// Whether the frame lacks any of the bytes its length states.
+bool frameIsCutShort(const AnswerText& text, const AnswerLine& line, bool separateLength) {
+  if (separateLength && !text.byteAt(line, 3)) return true;
+  const auto end = statedDataEnd(text, line, separateLength);
+  if (!end) return false;
+  for (int n = 1; n < *end; ++n)
     if (!text.byteAt(line, n)) return true;
   return false;
 }
@@ -208,7 +216,9 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
     MainDataManager::myLogI(kLogName, "not the positive answer to the request => no value");
     return result;
   }
-  auto at = [&](int n) { return text.byteAt(line, n); };
+  // A value lies within the data the frame states: the check byte after it is no part of it.
+  const std::optional<int> end = statedDataEnd(text, line, separateLength);
+  auto at = [&](int n) { return end && n >= *end ? std::nullopt : text.byteAt(line, n); };
   float raw = 0;
   std::string detail;
   switch (p.dType) {

@@ -261,6 +261,8 @@ const FramingRow kFramingRows[] = {
     {"address form, one address byte", "B812F1042C100000", 1, 143, 6, 5, false, {0x6C, 0x00, 0x12, 0x34}, true, 0x1234},
     {"address form, negative", "B812F1042C100000", 2, 143, 6, 2, false, {0x7F, 0x2C, 0x31}, false, 0},
     {"address form, another identifier", "B812F1042C100000", 2, 143, 6, 2, false, {0x6C, 0x11, 0x55}, false, 0},
+    // The value's place lies past the data the frame states: the check byte there is no value.
+    {"address form, the value past the data", "B812F1042C100000", 2, 143, 6, 2, false, {0x6C, 0x10}, false, 0},
     // B8 requests: 03 22 40 00 and 02 21 13.
     {"B8 request", "B812F103224000", 0, 0, 8, 5, false, {0x62, 0x40, 0x00, 0x00, 0x12, 0x34, 0x00}, true, 0x1234},
     {"B8 request, one-byte identifier", "B812F1022113", 0, 0, 6, 7, false, {0x61, 0x13, 0xFF, 0x38, 0x00}, true, -200},
@@ -281,6 +283,7 @@ const FramingRow kFramingRows[] = {
     {"dynamic record, behind a word", "0x4A10", 0, 0, 0, 3, true, {0x61, 0xF0, 0x12, 0x34, 0xF6}, true, -10},
     {"dynamic record, negative", "0x4A10", 0, 0, 0, 2, false, {0x7F, 0x21, 0x31}, false, 0},
     {"dynamic record, another record", "0x4A10", 0, 0, 0, 2, false, {0x61, 0xF1, 0x2A}, false, 0},
+    {"dynamic record, a word half past the data", "0x4A10", 0, 0, 0, 5, false, {0x61, 0xF0, 0x2A}, false, 0},
 };
 
 class ParameterAbfragenFramingTest : public ParameterAbfragenTest {
