@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "core/MainDataManager.h"
 #include "core/Progress.h"
@@ -30,7 +32,7 @@ size_t unitCount(const BaseFahrzeug& b) {
 // The car under diagnosis built on the base vehicle with the most units, every unit selected
 // and able to be asked, and a fake adapter at which every unit answers at once with one fault.
 struct Setup : test::QuietConnection {
-  explicit Setup(int protocol) {
+  explicit Setup(int protocol, const LinkTiming& timing = test::fastTiming()) : QuietConnection(timing) {
     BaseFahrzeug* largest = nullptr;
     for (BaseFahrzeug* b : mdm->allBaseFahrzeuge)
       if (!largest || unitCount(*b) > unitCount(*largest)) largest = b;
@@ -88,5 +90,37 @@ BENCHMARK(BM_DiagnosisOfTheLargestBaseVehicle)
     ->Arg(kProtocolCAN)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// From a stop (Cancel, the window closed) to the end of a diagnosis whose request waits on an
+// adapter that stays silent, with the link's own deadlines (an answer may take 10 s to begin):
+// the run gives up its request within a poll slice instead of waiting the deadline out.
+void BM_StopWhileTheAdapterIsSilent(benchmark::State& state) {
+  Setup s(kProtocolKLine, LinkTiming{});
+  if (!s.mdm->workableModell) {
+    state.SkipWithError("no base vehicle in the catalogue");
+    return;
+  }
+  NullProgress progress;
+  for (auto _ : state) {
+    std::atomic<bool> canContinue{true};
+    s.fake.holdNext([](const std::string& r) { return r == "18 02 FF FF"; });
+    std::thread run([&] {
+      FaultMemoryRuns::performDiagnosis(ProcedureContext{*s.mdm, s.link}, progress, canContinue);
+    });
+    if (!s.fake.waitUntilHeld()) {
+      state.SkipWithError("the request was not held");
+      canContinue = false;
+      s.fake.releaseHeld();
+      run.join();
+      return;
+    }
+    const auto stop = std::chrono::steady_clock::now();
+    canContinue = false;
+    run.join();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - stop).count());
+    s.fake.releaseHeld();
+  }
+}
+BENCHMARK(BM_StopWhileTheAdapterIsSilent)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

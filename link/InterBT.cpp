@@ -190,9 +190,7 @@ void InterBT::connected() {
   // its check); its engine identification binds the same flag on its own worker.
   ConnectionTestFlag::setCanContinueWithConnectionTest(true);
   StoppableRun test(*this, &ConnectionTestFlag::canContinueWithConnectionTest);
-  checking_ = true;
   fresh->startAndRun();
-  checking_ = false;
 }
 
 void InterBT::reconnect() {

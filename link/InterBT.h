@@ -94,9 +94,6 @@ class InterBT : public InterBase {
   };
   // Whether the run using the link has been told to stop.
   bool runStopped() const;
-  // Whether a connection test's check is under way (it runs on the main thread, which keeps
-  // handling the window's events meanwhile).
-  bool connectionCheckRunning() const { return checking_.load(); }
 
   // The request entry: the answer, or nothing (no connection, an exception, a failed CAN
   // conversion of the kinds that give nothing, a run that was told to stop).
@@ -156,7 +153,6 @@ class InterBT : public InterBase {
   mutable std::mutex runMutex_;  // the binding of the run that uses the link
   std::function<bool()> runCanContinue_;
   uint64_t runId_ = 0;
-  std::atomic<bool> checking_{false};
 };
 
 }  // namespace torvex

@@ -192,11 +192,9 @@ void Home_Screen::verbindungBtnTapped() {
 
 void Home_Screen::testConnectionAndIdentifyMotor() {
   const std::shared_ptr<InterBT>& link = this->link();
-  // Refused while a test is being started or checked, or any long operation (an earlier test's
-  // engine identification among them) still runs.
-  if (!link || link->getState() == kInterfaceStateStarting || link->connectionCheckRunning() ||
-      LongOperation::isRunning())
-    return;
+  // Refused while a test is being started or any long operation (an earlier test's engine
+  // identification among them) still runs.
+  if (!link || link->getState() == kInterfaceStateStarting || LongOperation::isRunning()) return;
   link->setState(kInterfaceStateStarting);
   ConnectionTestFlag::setCanContinueWithConnectionTest(true);
   testConnectionBluetooth();
