@@ -765,6 +765,10 @@ TEST_F(MonitoringScreenTest, CanEngineValuesFromTheDynamicRecord) {
       ASSERT_TRUE(ui->waitFor([&] { return readsOfTheRecord() > reads + 3; }));
       screen->startStopMonitoringBtn->click();
       ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(60)));
+      // A stop between the definition's frames and its "AT CAF1" leaves the slow adapter's
+      // output held back: it goes out before the answer to the next request.
+      fake.holdOutput(nullptr, nullptr);
+      screen->link()->getResponseToCommMessage(ProtocolLogic::createCommMessageELM("ATI"));
       drain();
       EXPECT_TRUE(showsValues(screen, shown))
           << "run " << run << ": " << screen->parameterValueLbl0->text().toStdString() << " / "
@@ -787,10 +791,13 @@ TEST_F(MonitoringScreenTest, CanEngineValuesFromTheDynamicRecord) {
         EXPECT_EQ(alert(), nullptr) << "only one alert in run " << run;
       }
     }
-    // Each pass read the record once and defined it once, with the selection's identifiers.
+    // Each pass defined the record once, with the selection's identifiers, and read it once; a
+    // pass the stop cut short (one per run at the most) may have begun its definition only.
     const auto received = fake.received();
-    EXPECT_EQ(std::count(received.begin(), received.end(), "22 25 03"),
-              std::count(received.begin(), received.end(), "21 F0"));
+    const auto definitions = std::count(received.begin(), received.end(), "22 25 03");
+    const auto reads = std::count(received.begin(), received.end(), "21 F0");
+    EXPECT_GE(definitions, reads);
+    EXPECT_LE(definitions, reads + 2);
     const Bytes define = ParameterAbfragen::createMWBRequestMessage(selection, kProtocolCAN).buffer;
     const auto writes = fake.reassembledWrites();
     ASSERT_FALSE(writes.empty());
