@@ -138,16 +138,18 @@ std::shared_ptr<ConnectionThreadBT> InterBT::connection() const {
   return mConnectionThreadBT;
 }
 
-InterBT::StoppableRun::StoppableRun(InterBT& link, std::function<bool()> canContinue)
+InterBT::StoppableRun::StoppableRun(InterBT* link, std::function<bool()> canContinue)
     : link_(link) {
-  std::lock_guard guard(link.runMutex_);
-  id_ = ++link.runId_;
-  link.runCanContinue_ = std::move(canContinue);
+  if (!link_) return;
+  std::lock_guard guard(link_->runMutex_);
+  id_ = ++link_->runId_;
+  link_->runCanContinue_ = std::move(canContinue);
 }
 
 InterBT::StoppableRun::~StoppableRun() {
-  std::lock_guard guard(link_.runMutex_);
-  if (link_.runId_ == id_) link_.runCanContinue_ = nullptr;
+  if (!link_) return;
+  std::lock_guard guard(link_->runMutex_);
+  if (link_->runId_ == id_) link_->runCanContinue_ = nullptr;
 }
 
 bool InterBT::runStopped() const {
@@ -189,7 +191,7 @@ void InterBT::connected() {
   // The connection test goes on until its continue flag is cleared (the window closes during
   // its check); its engine identification binds the same flag on its own worker.
   ConnectionTestFlag::setCanContinueWithConnectionTest(true);
-  StoppableRun test(*this, &ConnectionTestFlag::canContinueWithConnectionTest);
+  StoppableRun test(this, &ConnectionTestFlag::canContinueWithConnectionTest);
   fresh->startAndRun();
 }
 

@@ -80,17 +80,17 @@ class InterBT : public InterBase {
   // flag is cleared, the link abandons the request in progress within a poll slice (what the
   // adapter still sends for it is passed over by its echo), writes nothing more and makes no
   // reconnect. One run uses the link at a time: a later run's binding replaces an earlier one,
-  // and each lets go only of its own.
+  // and each lets go only of its own. Without a link it binds nothing.
   class StoppableRun {
    public:
-    StoppableRun(InterBT& link, std::function<bool()> canContinue);
+    StoppableRun(InterBT* link, std::function<bool()> canContinue);
     ~StoppableRun();
     StoppableRun(const StoppableRun&) = delete;
     StoppableRun& operator=(const StoppableRun&) = delete;
 
    private:
-    InterBT& link_;
-    uint64_t id_;
+    InterBT* link_;
+    uint64_t id_ = 0;
   };
   // Whether the run using the link has been told to stop.
   bool runStopped() const;

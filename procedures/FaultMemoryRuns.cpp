@@ -75,7 +75,7 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
   const int32_t A = car->getNumberOfAllWorkableECUs();
   car->diagnosisIncomplete = true;  // until the run reaches its end
   // A stop abandons the request in progress and sends nothing more.
-  InterBT::StoppableRun stoppable(*link, [&canContinue] { return canContinue.load(); });
+  InterBT::StoppableRun stoppable(link.get(), [&canContinue] { return canContinue.load(); });
   auto ends = [&] {
     return runEnds(*link, progress, canContinue, kDiagnosisLog, " -> Diagnosis INTERRUPTED");
   };
@@ -177,7 +177,7 @@ void FaultMemoryRuns::performClearing(const ProcedureContext& context, ProgressS
                                             "   communicationProtocolToUse: " + std::to_string(P) +
                                             " ");
   // A stop abandons the request in progress and sends nothing more.
-  InterBT::StoppableRun stoppable(*link, [&canContinue] { return canContinue.load(); });
+  InterBT::StoppableRun stoppable(link.get(), [&canContinue] { return canContinue.load(); });
   auto ends = [&] {
     return runEnds(*link, progress, canContinue, kClearingLog, " -> CLEARING INTERRUPTED");
   };

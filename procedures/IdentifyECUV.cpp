@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <deque>
 #include <mutex>
-#include <optional>
 
 #include "core/AdapterInfo.h"
 #include "core/MainDataManager.h"
@@ -95,8 +94,7 @@ bool IdentifyECUV::containsAfterStart(const std::optional<CommAnswer>& answer,
 void IdentifyECUV::identifyMotorThread() {
   // A stop of the connection test abandons the request in progress and sends nothing more; the
   // rest of the identification runs through without the adapter.
-  std::optional<InterBT::StoppableRun> stoppable;
-  if (link_) stoppable.emplace(*link_, &ConnectionTestFlag::canContinueWithConnectionTest);
+  InterBT::StoppableRun stoppable(link_.get(), &ConnectionTestFlag::canContinueWithConnectionTest);
   // The replay answers a whole connection test as it was recorded, the protocol detection
   // included: every test in the simulation mode detects again.
   if (mdm_.appMode.load() == kAppModeSimulation && protocol_ != kProtocolUnknown) {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <optional>
 
 #include "core/MainDataManager.h"
 #include "link/InterBT.h"
@@ -152,8 +151,8 @@ void MonitoringRun::askNextSlot() {
 void MonitoringRun::performMonitoringThread(const std::atomic<bool>& monitoringCanRun) {
   MainDataManager::myLogI(kWorkerLog, " ->");
   // A stop abandons the request in progress and sends nothing more.
-  std::optional<InterBT::StoppableRun> stoppable;
-  if (context_.link) stoppable.emplace(*context_.link, [&monitoringCanRun] { return monitoringCanRun.load(); });
+  InterBT::StoppableRun stoppable(context_.link.get(),
+                                  [&monitoringCanRun] { return monitoringCanRun.load(); });
   begin();
   bool lost = false;
   while (monitoringCanRun.load()) {

@@ -52,10 +52,6 @@ void ProtocolLogic::reconnect(InterBT& link) {
     logClassOp("reconnect", " we need to reconnect >> NO");
     return;
   }
-  if (link.runStopped()) {
-    logClassOp("reconnect", " the run was stopped: no reconnect");
-    return;
-  }
   logClassOp("reconnect", " we need to reconnect >> YES 1");
   link.reconnect();
 }

@@ -32,8 +32,8 @@ class ProtocolLogic {
   // Start-up: the central object is MainDataManager::mainDataManager() from here on.
   static void init();
 
-  // The link check: "ATRV" twice; no (or an empty) second answer reopens the adapter streams,
-  // unless the run was told to stop.
+  // The link check: "ATRV" twice; no (or an empty) second answer reopens the adapter streams
+  // (the link makes no reconnect for a run that was told to stop).
   static void reconnect();
   static void reconnect(InterBT& link);
   // The adapter set-up of a communication mode (7, 38, 39; anything else as unknown).

@@ -71,6 +71,7 @@ class StopTable : public test::ProcedureFixture, public ::testing::WithParamInte
     fake.unitAnswers(0x40, "18 02 FF FF", {0x58, 0x01, 0x56, 0x78, 0x20});
     fake.unitAnswers(0x40, "14 FF FF", {0x54, 0xFF, 0xFF});
     fake.unitAnswers(0x12, "21 F0", {0x61, 0xF0, 0x11, 0x22});
+    size_t slot = 0;
     for (const char* id : {"0x4201", "0x4202"}) {
       ECUParameter* p = mdm->records().make<ECUParameter>();
       p->msg = id;
@@ -79,7 +80,7 @@ class StopTable : public test::ProcedureFixture, public ::testing::WithParamInte
       p->name = id;
       p->indexID = static_cast<int32_t>(mdm->allECUVariantParameters.size());
       mdm->allECUVariantParameters.push_back(p);
-      selection_[parameters_++] = p->indexID;
+      selection_[slot++] = p->indexID;
     }
   }
   void TearDown() override { ConnectionTestFlag::setCanContinueWithConnectionTest(true); }
@@ -141,7 +142,6 @@ class StopTable : public test::ProcedureFixture, public ::testing::WithParamInte
   std::unique_ptr<test::RecordingProgress> progress;
   std::unique_ptr<MonitoringRecord> monitoring;
   MonitoringSelection selection_{-1, -1, -1, -1, -1, -1};
-  size_t parameters_ = 0;
   int accepted = 0;
 };
 
