@@ -1,6 +1,7 @@
 #include "link/AnswerCollector.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/Codes.h"
 
@@ -96,6 +97,20 @@ bool AnswerCollector::isEarlierOutput() {
   return false;
 }
 
+bool AnswerCollector::saysStopped() const {
+  size_t s = 0;
+  while (s < answer_.size()) {
+    size_t e = s;
+    while (e < answer_.size() && answer_[e] != '#' && answer_[e] != '>') ++e;
+    std::string_view line(reinterpret_cast<const char*>(answer_.data()) + s, e - s);
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    if (line == "STOPPED") return true;
+    s = e + 1;
+  }
+  return false;
+}
+
 void AnswerCollector::prompt() {
   if (multiFrame_) {
     const int cls = adapterClass_ ? adapterClass_() : kAdapterClassOther;
@@ -108,6 +123,16 @@ void AnswerCollector::prompt() {
       return;
     }
     if (note_) note_("any other Adapter");
+  }
+  if (saysStopped()) {
+    // The adapter was still at work on a request given up before: this request's line stopped
+    // that work and was itself ignored. Whatever came of the earlier answer has now ended.
+    if (note_) note_(" the adapter stopped: >" + std::string(answer_.begin(), answer_.end()) + "<");
+    if (step_) step_->restPassed();
+    ignored_ = true;
+    complete_ = true;
+    answer_.clear();
+    return;
   }
   if (isEarlierOutput()) {
     // Not this request's answer: the read goes on to its own.

@@ -55,6 +55,9 @@ class AdapterStep {
 // For a multi-frame request the system's own adapters send a prompt before the real answer:
 // with them the prompt completes the answer only once "CAF1" has been seen in it, and the
 // answer keeps all that came.
+// "STOPPED" before a prompt is never an answer: an adapter still busy with a request given up
+// before stops that work when the next line arrives, and ignores that line. The read is then
+// complete and empty, and the request counts as ignored.
 class AnswerCollector {
  public:
   // adapterClass is asked at each prompt of a multi-frame request; note logs a remark.
@@ -70,6 +73,8 @@ class AnswerCollector {
 
   bool complete() const { return complete_; }
   bool tooLong() const { return tooLong_; }
+  // Whether the adapter answered the request's line by stopping earlier work ("STOPPED").
+  bool requestIgnored() const { return ignored_; }
   Bytes& answer() { return answer_; }
   const std::string& display() const { return display_; }
 
@@ -77,6 +82,8 @@ class AnswerCollector {
   void prompt();
   // Whether the text before the prompt just taken is output of an earlier request.
   bool isEarlierOutput();
+  // Whether a line of the text before the prompt just taken is the adapter's "STOPPED".
+  bool saysStopped() const;
 
   bool multiFrame_;
   size_t limit_;
@@ -91,6 +98,7 @@ class AnswerCollector {
   bool caf1Seen_ = false;
   bool complete_ = false;
   bool tooLong_ = false;
+  bool ignored_ = false;
 };
 
 }  // namespace torvex

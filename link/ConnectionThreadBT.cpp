@@ -17,6 +17,13 @@ constexpr const char* kClass = "ConnectionThreadBT";
 
 std::string opName(const char* operation) { return std::string("-[") + kClass + " " + operation + "]"; }
 
+// The text with every CR and LF written as '#', as the session log shows answers.
+std::string withoutLineEnds(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = '#';
+  return text;
+}
+
 }  // namespace
 
 std::string ConnectionThreadBase::currentMessageString() const {
@@ -116,9 +123,36 @@ bool ConnectionThreadBT::waitUntilConnected() {
   auto s = stream();
   if (!s) return false;
   std::string error;
-  bool up = s->waitConnected(std::chrono::steady_clock::now() + timing_.writeDeadline, &error);
-  if (!up) log("waitUntilConnected", " " + error);
-  return up;
+  switch (waitForConnection(*s, std::chrono::steady_clock::now() + timing_.writeDeadline, &error)) {
+    case ConnectWait::Up:
+      return true;
+    case ConnectWait::Stopped:
+      log("waitUntilConnected", " the run was stopped before the connection was up");
+      return false;
+    case ConnectWait::Failed:
+      log("waitUntilConnected", " " + error);
+      return false;
+  }
+  return false;
+}
+
+ConnectionThreadBT::ConnectWait ConnectionThreadBT::waitForConnection(
+    AdapterStream& s, std::chrono::steady_clock::time_point deadline, std::string* error) {
+  using clock = std::chrono::steady_clock;
+  for (;;) {
+    if (stopped()) return ConnectWait::Stopped;
+    const auto sliceEnd = std::min(deadline, clock::now() + timing_.pollSlice);
+    if (s.waitConnected(sliceEnd, error)) return ConnectWait::Up;
+    // A stream gives up before the time it was given only when the connection failed.
+    if (clock::now() < sliceEnd || sliceEnd >= deadline) return ConnectWait::Failed;
+  }
+}
+
+void ConnectionThreadBT::pauseUnlessStopped(std::chrono::milliseconds length) const {
+  using clock = std::chrono::steady_clock;
+  const auto end = clock::now() + length;
+  for (auto now = clock::now(); now < end && !stopped(); now = clock::now())
+    std::this_thread::sleep_for(std::min<clock::duration>(end - now, timing_.pollSlice));
 }
 
 void ConnectionThreadBT::startAndRun() {
@@ -253,6 +287,12 @@ void ConnectionThreadBT::timeoutTimerForMessageReception_fired() {
   connectionLost("the answer did not end within the reception deadline");
 }
 
+const char* ConnectionThreadBT::whyNotSent() const {
+  if (stopped()) return "the run was stopped";
+  if (mainDataManager_.connectionStatus.load() != kConnectionUp) return "the link is not connected";
+  return nullptr;
+}
+
 void ConnectionThreadBT::sendBTMessage(const CommMessage& message) {
   std::string text;
   if (message.msgID == MSG_ID_ELM_COMMAND) {
@@ -263,8 +303,14 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message) {
                    : std::string();
   }
   setCurrentMessage(text, message.buffer);
+  requestSent_ = false;
+  // The log calls a request sent only when it goes out.
+  if (const char* why = whyNotSent()) {
+    log("sendBTMessage:", ">" + text + "< not sent: " + why);
+    return;
+  }
   log("sendBTMessage:", ">" + text + "<");
-  write(Bytes(text.begin(), text.end()), true);
+  requestSent_ = write(Bytes(text.begin(), text.end()), true);
 }
 
 void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiFrame,
@@ -272,26 +318,33 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiF
   std::string text = hexPairsText(message.buffer);
   text += suffixForMultiFrame == 1 ? " 1" : " 0";
   setCurrentMessage(text, message.buffer);
+  requestSent_ = false;
+  if (const char* why = whyNotSent()) {
+    log("sendBTMessage:isMultiFrame:suffixForMultiFrame:", "-->" + text + "< not sent: " + why);
+    return;
+  }
   log("sendBTMessage:isMultiFrame:suffixForMultiFrame:", "-->" + text + "<\r\n");
   if (auto s = stream(); s && !s->takesRawFrames()) {
     log("sendBTMessage:isMultiFrame:suffixForMultiFrame:", "<Multi-Frame->" + text + "<");
     return;
   }
-  write(Bytes(text.begin(), text.end()), true);
+  requestSent_ = write(Bytes(text.begin(), text.end()), true);
 }
 
-void ConnectionThreadBT::write(const Bytes& data, bool withCR) {
-  if (mainDataManager_.connectionStatus.load() != kConnectionUp) return;
+bool ConnectionThreadBT::write(const Bytes& data, bool withCR) {
+  if (mainDataManager_.connectionStatus.load() != kConnectionUp) return false;
   if (stopped()) {
     log("write:withCR:", " the run was stopped: not sent");
-    return;
+    return false;
   }
-  if (!writeThread(data, withCR)) lastWriteFailed_ = true;
+  const bool sent = writeThread(data, withCR);
+  if (!sent) lastWriteFailed_ = true;
   {
     std::lock_guard lock(wakeMutex_);
     maximumTimeForWriteToFinishSuccessfullyReached = true;
   }
   wake_.notify_all();
+  return sent;
 }
 
 bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
@@ -309,7 +362,16 @@ bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
   auto s = stream();
   std::string error = "no stream";
   bool ok = false;
-  if (s) {
+  // The connection check's own write deadline, measured by the waiting thread, passes first;
+  // this bound only keeps a write on a worker from waiting for ever.
+  const auto deadline =
+      std::chrono::steady_clock::now() + timing_.writeDeadline + timing_.writeDeadline / 2;
+  const ConnectWait connection = s ? waitForConnection(*s, deadline, &error) : ConnectWait::Failed;
+  if (connection == ConnectWait::Stopped) {
+    log("writeThread:withCR:", " the run was stopped before the connection was up: not sent");
+    return false;
+  }
+  if (connection == ConnectWait::Up) {
     // Output of earlier requests that nobody read must not begin this request's answer.
     bool atEnd = false;
     const Bytes dropped = s->drain(kMaxDrainBytes, &atEnd);
@@ -318,14 +380,10 @@ bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
           " dropped " + std::to_string(dropped.size()) + " bytes of earlier output");
       step_.dropped(dropped);
     }
-    if (atEnd) {
+    if (atEnd)
       error = "the adapter has closed the connection";
-    } else {
-      // The connection check's own write deadline, measured by the waiting thread, passes
-      // first; this bound only keeps a write on a worker from waiting for ever.
-      auto bound = timing_.writeDeadline + timing_.writeDeadline / 2;
-      ok = s->writeAll(area, needed, std::chrono::steady_clock::now() + bound, &error);
-    }
+    else
+      ok = s->writeAll(area, needed, deadline, &error);
   }
   if (!ok) {
     log("writeThread:withCR:", "  Exception during write: " + error);
@@ -391,29 +449,29 @@ bool ConnectionThreadBT::readChunk(AdapterStream& s, AnswerCollector& collector,
   return false;
 }
 
-CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const CommMessage& message) {
+ConnectionThreadBT::Read ConnectionThreadBT::readAnswer(const CommMessage& message,
+                                                       const std::string& requestText) {
+  const char* op = "getBTResponseCheckingMessageConsistency:";
   maximumTimeForMessageReceptionReached = false;
   timeoutTimerForMessageReception.start(timing_.receptionDeadline);
-  const std::string requestText = currentMessageString();
   // A replay answers each request with its own recorded answer: nothing earlier is pending.
   AnswerCollector collector(
       message.isMultiframe, kMaxAnswerBytes, [this] { return adapterClass(); },
-      [this](const std::string& note) { log("getBTResponseCheckingMessageConsistency:", note); },
-      requestText, isSimulation() ? nullptr : &step_);
+      [this, op](const std::string& note) { log(op, note); }, requestText,
+      isSimulation() ? nullptr : &step_);
   bool anyByte = false;
   bool abandoned = false;
   auto s = stream();
 
   const bool connected = mainDataManager_.connectionStatus.load() == kConnectionUp;
   if (!connected) {
-    std::this_thread::sleep_for(timing_.notConnectedPause);
+    pauseUnlessStopped(timing_.notConnectedPause);
     if (s)
       if (auto got = s->answerWithoutConnection(requestText)) collector.takeAsItIs(*got);
   } else {
     minimumWaitTimerForMessageReception.start(timing_.answerStartDeadline);
     minimumTimeForMessageReceptionReached = false;
-    if (mainDataManager_.communicationSpeed.load() == 0)
-      std::this_thread::sleep_for(timing_.slowSpeedPause);
+    if (mainDataManager_.communicationSpeed.load() == 0) pauseUnlessStopped(timing_.slowSpeedPause);
     while (!maximumTimeForMessageReceptionReached.load() &&
            !minimumTimeForMessageReceptionReached.load() &&
            mainDataManager_.connectionStatus.load() == kConnectionUp) {
@@ -430,7 +488,7 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
         break;
       }
       if (!s) {
-        log("getBTResponseCheckingMessageConsistency:", "ERROR kCFStreamErrorDomainPOSIX");
+        log(op, "ERROR kCFStreamErrorDomainPOSIX");
         timeoutTimerForMessageReception.stop();
         maximumTimeForMessageReceptionReached = true;
         connectionLost("no stream to read from");
@@ -444,20 +502,18 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
 
   timeoutTimerForMessageReception.stop();
   if (!anyByte) minimumWaitTimerForMessageReception.stop();
-  Bytes answer = std::move(collector.answer());
-  std::string display = collector.display();
+  Read read{std::move(collector.answer()), collector.display(), collector.requestIgnored()};
+  Bytes& answer = read.answer;
   if (collector.tooLong()) {
-    log("getBTResponseCheckingMessageConsistency:",
-        " answer longer than " + std::to_string(kMaxAnswerBytes) + " bytes, dropped");
+    log(op, " answer longer than " + std::to_string(kMaxAnswerBytes) + " bytes, dropped");
     // The adapter may not be done with it: what it still sends is no answer either.
     if (!isSimulation()) step_.dropped(answer);
     answer.clear();
-    display.clear();
+    read.display.clear();
   }
   if (abandoned) {
-    log("getBTResponseCheckingMessageConsistency:",
-        " the run was stopped: the answer is abandoned (" + std::to_string(answer.size()) +
-            " bytes had come)");
+    log(op, " the run was stopped: the answer is abandoned (" + std::to_string(answer.size()) +
+                " bytes had come)");
     // The adapter goes on with the request: what it still sends is no answer to the next one.
     if (!isSimulation()) step_.dropped(answer);
     answer.clear();
@@ -471,8 +527,7 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
     }
     // What came without its prompt is the beginning of an answer, not an answer.
     if (!collector.complete() && !answer.empty()) {
-      log("getBTResponseCheckingMessageConsistency:",
-          " answer without its prompt, dropped: " + std::to_string(answer.size()) + " bytes");
+      log(op, " answer without its prompt, dropped: " + std::to_string(answer.size()) + " bytes");
       answer.clear();
     }
     if (collector.complete() && !collector.tooLong()) step_.answerTaken();
@@ -480,17 +535,37 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
   // The adapter's words about its own work ("SEARCHING...", "BUS INIT: ...") are no part of
   // the answer; the log line keeps them.
   dropStatusLinesBeforeAnswer(answer);
+  return read;
+}
+
+CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const CommMessage& message) {
+  const char* op = "getBTResponseCheckingMessageConsistency:";
+  const std::string requestText = currentMessageString();
+  // A request the stop kept from the adapter has no answer to wait for.
+  if (!requestSent_.load() && stopped())
+    return CommAnswer({}, message.protID, message.msgID, message.ecuID, message.commTag,
+                      kResponseRawAnswer);
+  Read read = readAnswer(message, requestText);
+  if (read.ignored) {
+    // The adapter had not given up a request abandoned before: this request's line stopped that
+    // work and went nowhere. Nothing reached a unit, so the line goes out once more.
+    log(op, " the adapter was busy with an earlier request and ignored this one: >" +
+                withoutLineEnds(read.display) + "<");
+    if (write(Bytes(requestText.begin(), requestText.end()), true)) {
+      log(op, " sent again: >" + requestText + "<");
+      read = readAnswer(message, requestText);
+    }
+  }
 
   char counter[16];
   std::snprintf(counter, sizeof counter, "%04d", receivedMessagesCounter_.load());
-  std::string line = "RAW: >" + std::string(counter) + "< >" + std::to_string(message.commTag) +
-                     "< >" + requestText + "< >" + display + "< BT";
-  for (char& c : line)
-    if (c == '\r' || c == '\n') c = '#';
+  const std::string line = withoutLineEnds("RAW: >" + std::string(counter) + "< >" +
+                                           std::to_string(message.commTag) + "< >" + requestText +
+                                           "< >" + read.display + "< BT");
   if (mainDataManager_.sessionLogFlag.load()) mainDataManager_.logItToDebugProtocol(line);
   receivedMessagesCounter_.fetch_add(1);
 
-  CommAnswer made(std::move(answer), message.protID, message.msgID, message.ecuID,
+  CommAnswer made(std::move(read.answer), message.protID, message.msgID, message.ecuID,
                   message.commTag, kResponseRawAnswer);
   timeoutTimerForMessageReception.stop();
   {

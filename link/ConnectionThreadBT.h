@@ -92,7 +92,8 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   void close();
   // Closes, makes a new stream and starts connecting it (a replay keeps its place).
   void reconnect();
-  // Waits for the stream's connection to be up, at most the write deadline.
+  // Waits for the stream's connection to be up, at most the write deadline; false when it
+  // failed, timed out or the run was told to stop meanwhile (seen within a poll slice).
   bool waitUntilConnected();
   // Opens the connection and runs the connection check; then starts engine identification or
   // reports connection-test stage 0.
@@ -104,16 +105,21 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   bool checkIfConnected();
 
   // Writes a request with CR LF: an adapter command as its text, a telegram as its service bytes.
+  // A request that cannot go out (the run was told to stop, the link is not connected) is
+  // logged as not sent.
   void sendBTMessage(const CommMessage& message);
   // Writes one raw CAN frame of a split write with its reply-count suffix (" 1" or " 0").
   void sendBTMessage(const CommMessage& message, bool isMultiFrame, int suffixForMultiFrame);
   // Writes the bytes (with CR LF when asked), only while the connection status is 1 and the
-  // run using the connection has not been told to stop.
-  void write(const Bytes& data, bool withCR);
+  // run using the connection has not been told to stop. True when they went out.
+  bool write(const Bytes& data, bool withCR);
   // Reads one answer for the request. Only an answer that ends with its prompt is an answer:
   // one cut off (the connection dropped, the reception deadline passed) comes back empty. A stop
   // of the run abandons the read within a poll slice: it comes back empty, the connection stays
-  // up, and what the adapter still sends for the request is passed over by later reads.
+  // up, and what the adapter still sends for the request is passed over by later reads. A
+  // request the stop kept from the adapter is not read for at all. An adapter still busy with a
+  // request given up before stops that one when this request's line arrives ("STOPPED") and
+  // ignores the line: the line goes out once more and its own answer is read.
   CommAnswer getBTResponseCheckingMessageConsistency(const CommMessage& message);
   // The connection is lost (a write or read failed, the adapter closed it, the reception
   // deadline passed, or the adapter stayed silent): the interface is lost, the connection
@@ -130,6 +136,20 @@ class ConnectionThreadBT : public ConnectionThreadBase,
 
  private:
   bool writeThread(const Bytes& data, bool withCR);
+  // How waiting for the stream's connection ended.
+  enum class ConnectWait { Up, Failed, Stopped };
+  // Waits for the connection until the deadline, looking at the stop every poll slice.
+  ConnectWait waitForConnection(AdapterStream& stream, std::chrono::steady_clock::time_point deadline,
+                                std::string* error);
+  // Sleeps, but gives the sleep up within a poll slice once the run is told to stop.
+  void pauseUnlessStopped(std::chrono::milliseconds length) const;
+  // One read of the answer to the request last written, as the public read describes it.
+  struct Read {
+    Bytes answer;
+    std::string display;  // for the log
+    bool ignored = false;  // the adapter stopped earlier work and ignored the request's line
+  };
+  Read readAnswer(const CommMessage& message, const std::string& requestText);
   void startTimeoutTimerForMaximumTimeForWriteToFinishSuccessfully(std::chrono::milliseconds t);
   void stopTimeoutTimerForMaximumTimeForWriteToFinishSuccessfully();
   void schedulerForMaximumTimeForWriteToFinishSuccessfully_fired();
@@ -142,6 +162,9 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   // Wakes a keepMainThreadRunning that waits without a pump.
   void wakeMainThread();
   bool stopped() const { return runStopped_ && runStopped_(); }
+  // Why a request cannot go out now (the run was told to stop, the link is not connected), or
+  // nothing when it can.
+  const char* whyNotSent() const;
   std::shared_ptr<AdapterStream> stream() const;
   int adapterClass() const;
   // The parts of a read: waiting until input or the next deadline, and one chunk.
@@ -166,6 +189,7 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   std::mutex wakeMutex_;
   std::condition_variable wake_;  // the check's write or read has ended
   std::atomic<bool> lastWriteFailed_{false};
+  std::atomic<bool> requestSent_{false};  // the request last handed to sendBTMessage went out
   std::atomic<int> silentAnswersInARow_{0};
   AdapterStep step_;  // what the adapter still owes of earlier requests
 

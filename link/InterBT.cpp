@@ -204,17 +204,22 @@ void InterBT::reconnect() {
   }
   conn->reconnect();
   setLastECUIDUsed("");
-  if (conn->waitUntilConnected()) {
-    const bool restored = mainDataManager_.connectionStatus.load() != kConnectionUp;
-    if (restored) {
-      logOp("reconnect", " connection restored");
-      mainDataManager_.connectionStatus = kConnectionUp;
-    }
-    int expected = kInterfaceStateLost;
-    mState.compare_exchange_strong(expected, kInterfaceStateConnected);
-    if (restored)
-      if (auto listener = hooks().connectionStatus) listener->connectionStatusChanged();
+  if (!conn->waitUntilConnected()) {
+    // No request may wait on a connection that is not up: the link is lost now, and the run
+    // ends at its next check (or, stopped, as it was told).
+    conn->connectionLost(runStopped() ? "the run was stopped while the adapter was reconnecting"
+                                      : "the adapter could not be reconnected");
+    return;
   }
+  const bool restored = mainDataManager_.connectionStatus.load() != kConnectionUp;
+  if (restored) {
+    logOp("reconnect", " connection restored");
+    mainDataManager_.connectionStatus = kConnectionUp;
+  }
+  int expected = kInterfaceStateLost;
+  mState.compare_exchange_strong(expected, kInterfaceStateConnected);
+  if (restored)
+    if (auto listener = hooks().connectionStatus) listener->connectionStatusChanged();
 }
 
 std::optional<CommAnswer> InterBT::getResponseToCommMessage(const CommMessage& message) {
@@ -545,6 +550,7 @@ std::set<int> InterBT::x_getAllECUIDsThatRespondToFunctionalRequest_KWP() {
   exchange(*conn, "ATSH C4 EF F1");
   // The adapter now holds the functional header: the next telegram must send its own.
   setLastECUIDUsed("");
+  if (runStopped()) return {};
   CommAnswer answer = exchange(*conn, "18 02 FF FF");
   return addAllECUIDsfromResponse_KWP(answer, {});
 }
@@ -570,13 +576,13 @@ std::set<int> InterBT::x_getAllECUIDsThatRespondToFunctionalRequest_CAN() {
       {"ATCM700", "ATCF600", "AT FC SD EF 30 0F 02"},
   };
   std::set<int> found;
+  // A stop ends the search at its next exchange: nothing more is written or read.
   for (const Pass& pass : kPasses) {
-    exchange(*conn, pass.mask);
-    exchange(*conn, pass.filter);
-    exchange(*conn, "AT FC SH 6F1");
-    exchange(*conn, pass.flowControl);
-    exchange(*conn, cea);
-    for (int i = 0; i < n; ++i) found = addAllECUIDsfromResponse_CAN(exchange(*conn, request), found);
+    for (const char* command : {pass.mask, pass.filter, "AT FC SH 6F1", pass.flowControl, cea.c_str()})
+      if (!runStopped()) exchange(*conn, command);
+    for (int i = 0; i < n && !runStopped(); ++i)
+      found = addAllECUIDsfromResponse_CAN(exchange(*conn, request), found);
+    if (runStopped()) break;
   }
   if (fModel && mainDataManager_.communicationSpeed.load() == 1)
     setElmTimeoutNormal();

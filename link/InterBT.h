@@ -72,7 +72,9 @@ class InterBT : public InterBase {
   // A connection test, on the main thread: a new connection object, state 3, then its start.
   void connectBluetooth();
   void connected();
-  // Reopens the adapter stream; once it is up again the link is connected again.
+  // Reopens the adapter stream; once it is up again the link is connected again. A connection
+  // that fails, does not come up within the write deadline or is given up by a stop of the run
+  // leaves the link lost at once.
   void reconnect();
 
   // A run that can be stopped (a connection test with its engine identification, a diagnosis,

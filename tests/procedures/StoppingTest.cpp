@@ -32,17 +32,51 @@ LinkTiming deadlinesNeverReached() {
   return t;
 }
 
-enum class StopRun { KLineDiagnosis, KLineClearing, CanDiagnosis, CanMonitoring, Identification };
+enum class StopRun {
+  KLineDiagnosis,          // every unit: the functional request on the K-line, then each unit
+  KLineClearing,
+  CanDiagnosis,            // one unit
+  CanDiagnosisOfEveryUnit, // the five passes of the functional search over CAN, then each unit
+  CanMonitoring,
+  Identification
+};
 
 std::string runName(StopRun r) {
   switch (r) {
     case StopRun::KLineDiagnosis: return "KLineDiagnosis";
     case StopRun::KLineClearing: return "KLineClearing";
     case StopRun::CanDiagnosis: return "CanDiagnosis";
+    case StopRun::CanDiagnosisOfEveryUnit: return "CanDiagnosisOfEveryUnit";
     case StopRun::CanMonitoring: return "CanMonitoring";
     case StopRun::Identification: return "Identification";
   }
   return "?";
+}
+
+// A run of the table at a communication speed: 1 "normal", 0 "langsam" (a pause before every
+// read, and the adapter's long time-out).
+struct StopCase {
+  StopRun run;
+  int speed;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << runName(c.run) << " at speed " << c.speed; }
+
+// The texts of the requests the log says were sent, in order (a request kept back is logged as
+// not sent).
+std::vector<std::string> loggedAsSent(const std::string& console) {
+  std::vector<std::string> texts;
+  size_t at = 0;
+  for (size_t end; (end = console.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = console.substr(at, end - at);
+    if (line.find("sendBTMessage:") == std::string::npos || line.find("not sent") != std::string::npos)
+      continue;
+    const size_t open = line.find('>', line.find("] - "));
+    const size_t close = line.find('<', open);
+    if (open != std::string::npos && close != std::string::npos)
+      texts.push_back(line.substr(open + 1, close - open - 1));
+  }
+  return texts;
 }
 
 // What a monitoring run showed and how it ended.
@@ -62,7 +96,7 @@ struct MonitoringRecord : MonitoringSink {
   std::atomic<bool> lost{false};
 };
 
-class StopTable : public test::ProcedureFixture, public ::testing::WithParamInterface<StopRun> {
+class StopTable : public test::ProcedureFixture, public ::testing::WithParamInterface<StopCase> {
  protected:
   void SetUp() override {
     fake.reply("0100", FakeReply::text({kKLineDetection}));
@@ -85,25 +119,37 @@ class StopTable : public test::ProcedureFixture, public ::testing::WithParamInte
   }
   void TearDown() override { ConnectionTestFlag::setCanContinueWithConnectionTest(true); }
 
-  // A new car on a new connection, the run's units chosen; nothing received yet.
-  void prepare(StopRun kind) {
-    const bool can = kind == StopRun::CanDiagnosis || kind == StopRun::CanMonitoring;
-    choose(eModel, kind == StopRun::Identification ? kProtocolUnknown : can ? kProtocolCAN : kProtocolKLine);
-    connect(deadlinesNeverReached());
+  // A new connection, then a new car with the run's units chosen; nothing received yet.
+  void prepare(StopRun kind, int speed = 1, LinkTiming timing = deadlinesNeverReached()) {
+    mdm->communicationSpeed = 1;
+    connect(timing);
     ASSERT_EQ(mdm->connectionStatus.load(), kConnectionUp);
+    mdm->communicationSpeed = speed;
+    prepareRun(kind);
+  }
+  // A new car with the run's units chosen, on the connection as it is; nothing received yet.
+  void prepareRun(StopRun kind) {
+    const bool can = kind == StopRun::CanDiagnosis || kind == StopRun::CanDiagnosisOfEveryUnit ||
+                     kind == StopRun::CanMonitoring;
+    choose(eModel, kind == StopRun::Identification ? kProtocolUnknown : can ? kProtocolCAN : kProtocolKLine);
     mdm->lastUsedCommunicationMode = kProtocolUnknown;
     mdm->additionalOBDdiagnosis = kind == StopRun::KLineDiagnosis || kind == StopRun::KLineClearing;
     mdm->functionParameter = kFunctionParameterAvailable;
     mdm->engineParameterLogFlag = false;
-    if (kind == StopRun::KLineDiagnosis) selectForDiagnosis({0x12, 0x40, 0x60});  // every unit
+    hooks->stages.clear();
+    if (kind == StopRun::KLineDiagnosis || kind == StopRun::CanDiagnosisOfEveryUnit)
+      selectForDiagnosis({0x12, 0x40, 0x60});  // every unit
     if (kind == StopRun::CanDiagnosis) selectForDiagnosis({0x40});
     if (kind == StopRun::KLineClearing)
       for (int a : {0x12, 0x40}) unit(a).selectedForClearing = true;
     canContinue = true;
+    ConnectionTestFlag::setCanContinueWithConnectionTest(true);
     progress = std::make_unique<test::RecordingProgress>();
     monitoring = std::make_unique<MonitoringRecord>();
     fake.clearReceived();
+    platform.console.clear();
     accepted = fake.connectionsAccepted();
+    readsBefore = link->connection()->receivedMessagesCounter();
   }
 
   // The run, on the calling thread, until it ends (a monitoring run after one pass).
@@ -111,6 +157,7 @@ class StopTable : public test::ProcedureFixture, public ::testing::WithParamInte
     switch (kind) {
       case StopRun::KLineDiagnosis:
       case StopRun::CanDiagnosis:
+      case StopRun::CanDiagnosisOfEveryUnit:
         return FaultMemoryRuns::performDiagnosis(context(), *progress, canContinue);
       case StopRun::KLineClearing:
         return FaultMemoryRuns::performClearing(context(), *progress, canContinue);
@@ -141,8 +188,30 @@ class StopTable : public test::ProcedureFixture, public ::testing::WithParamInte
   std::atomic<bool> canContinue{true};
   std::unique_ptr<test::RecordingProgress> progress;
   std::unique_ptr<MonitoringRecord> monitoring;
+  // What a run reached: how it ended, the values it showed, the engine it found.
+  std::string outcome() {
+    std::string o;
+    for (int m : {kMsgDiagnosisDone, kMsgClearingDone, kMsgConnectionLost})
+      if (ended(m)) o += "message " + std::to_string(m) + ", ";
+    o += std::to_string(monitoring->shown.load()) + " values, stages " +
+         testing::PrintToString(hooks->stagesSeen()) + ", engine " +
+         (mdm->workableModell->motor ? mdm->workableModell->motor->name : "none");
+    return o;
+  }
+  // Waits until the log shows the text (false after a minute).
+  bool waitForLogged(const std::string& text) {
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1); !logged(text);)
+      if (std::chrono::steady_clock::now() > until) return false;
+      else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+  }
+
+  // The reads the link made since the run was prepared.
+  int reads() const { return link->connection()->receivedMessagesCounter() - readsBefore; }
+
   MonitoringSelection selection_{-1, -1, -1, -1, -1, -1};
   int accepted = 0;
+  int readsBefore = 0;
 };
 
 // The index of the last request a stop at request i may leave sent: i itself, or, for a raw
@@ -158,13 +227,16 @@ size_t lastSentBeforeTheStop(const std::vector<std::string>& requests, size_t i)
 }
 
 TEST_P(StopTable, AStopAtAnyRequestAbandonsItAndSendsNothingMore) {
-  const StopRun kind = GetParam();
-  ASSERT_NO_FATAL_FAILURE(prepare(kind));
+  const StopRun kind = GetParam().run;
+  const int speed = GetParam().speed;
+  ASSERT_NO_FATAL_FAILURE(prepare(kind, speed));
   run(kind);
   const std::vector<std::string> clean = fake.received();
   ASSERT_GT(clean.size(), 5u);
   EXPECT_TRUE(fake.unanswered().empty());
-  if (kind == StopRun::KLineDiagnosis || kind == StopRun::CanDiagnosis) {
+  EXPECT_EQ(loggedAsSent(platform.console.text()), clean);
+  if (kind == StopRun::KLineDiagnosis || kind == StopRun::CanDiagnosis ||
+      kind == StopRun::CanDiagnosisOfEveryUnit) {
     EXPECT_TRUE(ended(kMsgDiagnosisDone));
   }
   if (kind == StopRun::KLineClearing) {
@@ -177,7 +249,7 @@ TEST_P(StopTable, AStopAtAnyRequestAbandonsItAndSendsNothingMore) {
   for (size_t i = 0; i < clean.size(); ++i) {
     SCOPED_TRACE("stopped at request " + std::to_string(i) + " of " + std::to_string(clean.size()) +
                  ": " + clean[i]);
-    ASSERT_NO_FATAL_FAILURE(prepare(kind));
+    ASSERT_NO_FATAL_FAILURE(prepare(kind, speed));
     fake.holdNext([n = i](const std::string&) mutable { return n-- == 0; });
     auto done = std::async(std::launch::async, [&] { run(kind); });
     ASSERT_TRUE(fake.waitUntilHeld(std::chrono::seconds(60)));
@@ -188,6 +260,8 @@ TEST_P(StopTable, AStopAtAnyRequestAbandonsItAndSendsNothingMore) {
         << "the request in progress was not abandoned";
     fake.releaseHeld();
     done.wait();
+    const std::string runLog = platform.console.text();
+    const int runReads = reads();
 
     // The late answer is no answer to the next request, which gets its own.
     const auto probe = link->getResponseToCommMessage(ProtocolLogic::createCommMessageELM(kProbe));
@@ -198,6 +272,10 @@ TEST_P(StopTable, AStopAtAnyRequestAbandonsItAndSendsNothingMore) {
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), kProbe);
     sent.pop_back();
+    // The log calls sent exactly what the adapter received (the probe's answer shows that all
+    // of it has come in), and nothing was read for a request that never went out.
+    EXPECT_EQ(loggedAsSent(runLog), sent);
+    EXPECT_LE(runReads, static_cast<int>(sent.size()));
     EXPECT_TRUE(sent.size() > i && sent.size() <= lastSentBeforeTheStop(clean, i) + 1 &&
                 std::equal(sent.begin(), sent.end(), clean.begin()))
         << "sent after the stop: " << testing::PrintToString(sent);
@@ -220,11 +298,116 @@ TEST_P(StopTable, AStopAtAnyRequestAbandonsItAndSendsNothingMore) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stopping, StopTable,
-                         ::testing::Values(StopRun::KLineDiagnosis, StopRun::KLineClearing,
-                                           StopRun::CanDiagnosis, StopRun::CanMonitoring,
-                                           StopRun::Identification),
-                         [](const ::testing::TestParamInfo<StopRun>& info) { return runName(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Stopping, StopTable,
+    ::testing::Values(StopCase{StopRun::KLineDiagnosis, 1}, StopCase{StopRun::KLineClearing, 1},
+                      StopCase{StopRun::CanDiagnosis, 1}, StopCase{StopRun::CanDiagnosisOfEveryUnit, 1},
+                      StopCase{StopRun::CanMonitoring, 1}, StopCase{StopRun::Identification, 1},
+                      StopCase{StopRun::KLineDiagnosis, 0}, StopCase{StopRun::CanDiagnosisOfEveryUnit, 0},
+                      StopCase{StopRun::CanMonitoring, 0}),
+    [](const ::testing::TestParamInfo<StopCase>& info) {
+      return runName(info.param.run) + (info.param.speed == 0 ? "AtSlowSpeed" : "");
+    });
+
+// An adapter still at work on the request a stop abandoned (a unit that answers slowly) stops
+// that work when the next run's first line arrives, answers "STOPPED" and ignores the line, as
+// an ELM327 does. The next run takes "STOPPED" as no answer, sends the line again and runs as
+// it would have without the stop.
+class StoppedAdapterTable : public StopTable {};
+
+TEST_P(StoppedAdapterTable, TheNextRunTakesStoppedAsNoAnswerAndAsksAgain) {
+  const StopRun kind = GetParam().run;
+  ASSERT_NO_FATAL_FAILURE(prepare(kind));
+  run(kind);
+  const std::vector<std::string> clean = fake.received();
+  const std::string cleanOutcome = outcome();
+  // The run's first request to a unit keeps the adapter busy; the stop comes meanwhile.
+  const auto toUnit = std::find_if(clean.begin(), clean.end(),
+                                   [](const std::string& r) { return r.rfind("AT", 0) != 0; });
+  ASSERT_NE(toUnit, clean.end());
+  SCOPED_TRACE("stopped at " + *toUnit);
+
+  ASSERT_NO_FATAL_FAILURE(prepare(kind));
+  fake.busyWith([n = toUnit - clean.begin()](const std::string&) mutable { return n-- == 0; });
+  auto stopped = std::async(std::launch::async, [&] { run(kind); });
+  ASSERT_TRUE(fake.waitUntilBusy(std::chrono::seconds(60)));
+  stop(kind);
+  ASSERT_EQ(stopped.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+
+  ASSERT_NO_FATAL_FAILURE(prepareRun(kind));
+  run(kind);
+  EXPECT_EQ(fake.ignored(), std::vector<std::string>{clean.front()});
+  std::vector<std::string> expected = clean;
+  expected.insert(expected.begin(), clean.front());
+  EXPECT_EQ(fake.received(), expected);
+  EXPECT_EQ(outcome(), cleanOutcome);
+  EXPECT_EQ(fake.connectionsAccepted(), accepted);
+  EXPECT_FALSE(link->hasLostConnection());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stopping, StoppedAdapterTable,
+    ::testing::Values(StopCase{StopRun::KLineDiagnosis, 1}, StopCase{StopRun::KLineClearing, 1},
+                      StopCase{StopRun::CanDiagnosisOfEveryUnit, 1}, StopCase{StopRun::CanMonitoring, 1},
+                      StopCase{StopRun::Identification, 1}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return runName(info.param.run); });
+
+// At the slow communication speed every read begins with a pause: a stop gives it up at once.
+TEST_F(StopTable, AStopEndsTheSlowSpeedPauseAtOnce) {
+  LinkTiming timing = deadlinesNeverReached();
+  timing.slowSpeedPause = std::chrono::minutes(3);
+  ASSERT_NO_FATAL_FAILURE(prepare(StopRun::KLineDiagnosis, 0, timing));
+  auto done = std::async(std::launch::async, [&] { run(StopRun::KLineDiagnosis); });
+  ASSERT_TRUE(fake.waitForRequests(1));
+  stop(StopRun::KLineDiagnosis);
+  EXPECT_EQ(done.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+      << "the pause before the read was waited out";
+  done.wait();
+  EXPECT_EQ(fake.received(), std::vector<std::string>{"ATRV"});
+  EXPECT_EQ(loggedAsSent(platform.console.text()), fake.received());
+  EXPECT_FALSE(link->hasLostConnection());
+  EXPECT_FALSE(ended(kMsgDiagnosisDone) || ended(kMsgConnectionLost));
+}
+
+// The link check's second "ATRV" finds the adapter gone, and connecting to it again hangs (its
+// WiFi dropped): a stop ends the wait for the connection at once. The link is lost, and the run
+// says so.
+TEST_F(StopTable, AStopEndsAReconnectWhoseConnectHangs) {
+  LinkTiming timing = deadlinesNeverReached();
+  timing.writeDeadline = std::chrono::minutes(10);
+  ASSERT_NO_FATAL_FAILURE(prepare(StopRun::KLineDiagnosis, 1, timing));
+  fake.injectFault(1, test::FakeFault::Close, [](const std::string& r) { return r == "ATRV"; });
+  fake.hangNewConnections();
+  auto done = std::async(std::launch::async, [&] { run(StopRun::KLineDiagnosis); });
+  ASSERT_TRUE(waitForLogged("[ConnectionThreadBT reconnect]"));
+  stop(StopRun::KLineDiagnosis);
+  EXPECT_EQ(done.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+      << "the connect was waited out";
+  done.wait();
+  EXPECT_EQ(fake.received(), (std::vector<std::string>{"ATRV", "ATRV"}));
+  EXPECT_EQ(fake.connectionsAccepted(), accepted);
+  EXPECT_TRUE(link->hasLostConnection());
+  EXPECT_TRUE(ended(kMsgConnectionLost));
+  EXPECT_FALSE(ended(kMsgDiagnosisDone));
+}
+
+// Without a stop, a reconnect whose connect does not come up within its deadline leaves the link
+// lost at once: no request of the run waits on the half-made connection or is logged as sent.
+TEST_F(StopTable, AReconnectThatDoesNotComeUpEndsTheLinkAsLost) {
+  LinkTiming timing = deadlinesNeverReached();
+  timing.answerStartDeadline = std::chrono::milliseconds(200);  // the silent "ATRV"
+  timing.writeDeadline = std::chrono::milliseconds(300);        // the connect that hangs
+  ASSERT_NO_FATAL_FAILURE(prepare(StopRun::KLineDiagnosis, 1, timing));
+  fake.injectFault(1, test::FakeFault::SilentOnce, [](const std::string& r) { return r == "ATRV"; });
+  fake.hangNewConnections();
+  run(StopRun::KLineDiagnosis);
+  EXPECT_EQ(fake.received(), (std::vector<std::string>{"ATRV", "ATRV"}));
+  EXPECT_EQ(loggedAsSent(platform.console.text()), fake.received());
+  EXPECT_FALSE(logged("Exception during write"));
+  EXPECT_TRUE(link->hasLostConnection());
+  EXPECT_TRUE(ended(kMsgConnectionLost));
+  EXPECT_FALSE(ended(kMsgDiagnosisDone));
+}
 
 // The connection test's check runs on the main thread: a stop of the test (the window closed)
 // abandons its read of the answer to "ATZ" at once; the check fails, no identification starts

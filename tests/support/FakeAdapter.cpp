@@ -19,6 +19,8 @@ namespace torvex::test {
 
 namespace {
 
+constexpr int kListenBacklog = 4;
+
 std::string hexByte(int b) {
   char buf[4];
   std::snprintf(buf, sizeof buf, "%02X", b & 0xFF);
@@ -168,7 +170,7 @@ FakeAdapter::FakeAdapter() {
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = 0;
   if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listenFd_, 4) != 0)
+      ::listen(listenFd_, kListenBacklog) != 0)
     throw std::runtime_error("fake adapter: cannot listen on 127.0.0.1");
   socklen_t len = sizeof addr;
   ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
@@ -182,6 +184,7 @@ FakeAdapter::~FakeAdapter() {
   char c = 'x';
   [[maybe_unused]] auto n = ::write(wakePipe_[1], &c, 1);
   if (thread_.joinable()) thread_.join();
+  for (int fd : fillers_) ::close(fd);
   ::close(listenFd_);
   ::close(wakePipe_[0]);
   ::close(wakePipe_[1]);
@@ -261,6 +264,46 @@ std::optional<FakeFault> FakeAdapter::faultFor(const std::string& request) {
   fault_.reset();
   if (fault == FakeFault::Silent) silentNow_ = true;
   return fault;
+}
+
+void FakeAdapter::busyWith(std::function<bool(const std::string&)> which) {
+  std::lock_guard guard(mutex_);
+  busyWhich_ = std::move(which);
+}
+
+bool FakeAdapter::waitUntilBusy(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [&] { return busy_; });
+}
+
+std::vector<std::string> FakeAdapter::ignored() const {
+  std::lock_guard guard(mutex_);
+  return ignored_;
+}
+
+void FakeAdapter::hangNewConnections() {
+  {
+    std::lock_guard guard(mutex_);
+    hanging_ = true;
+  }
+  char c = 'h';
+  [[maybe_unused]] auto n = ::write(wakePipe_[1], &c, 1);
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return hangingSeen_; });
+  }
+  // Nobody takes connections any more: once the queue of those not taken is full, the system
+  // answers no further attempt. It holds one more than the backlog the adapter listens with.
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(port_);
+  for (int i = 0; i <= kListenBacklog; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+      throw std::runtime_error("fake adapter: cannot fill its connection queue");
+    fillers_.push_back(fd);
+  }
 }
 
 std::vector<std::string> FakeAdapter::received() const {
@@ -375,13 +418,25 @@ void FakeAdapter::serve() {
   int client = -1;
   std::string pending;
   for (;;) {
-    pollfd fds[3] = {{wakePipe_[0], POLLIN, 0}, {listenFd_, POLLIN, 0}, {client, POLLIN, 0}};
-    int n = ::poll(fds, client >= 0 ? 3 : 2, -1);
+    bool hanging = false;
+    {
+      std::lock_guard guard(mutex_);
+      hanging = hanging_;
+    }
+    // Without taking connections the listener is not watched: -1 makes poll pass over it.
+    pollfd fds[3] = {{wakePipe_[0], POLLIN, 0}, {hanging ? -1 : listenFd_, POLLIN, 0}, {client, POLLIN, 0}};
+    int n = ::poll(fds, 3, -1);
     if (n < 0) continue;
     if (fds[0].revents) {
       char c = 0;
       [[maybe_unused]] auto r = ::read(wakePipe_[0], &c, 1);
       if (c == 'x') break;
+      if (c == 'h') {
+        std::lock_guard guard(mutex_);
+        hangingSeen_ = true;
+        changed_.notify_all();
+        continue;
+      }
       std::deque<std::string> out;
       {
         std::lock_guard guard(mutex_);
@@ -504,6 +559,29 @@ std::vector<std::string> FakeAdapter::rawFrame(const std::string& line) {
 }
 
 bool FakeAdapter::handleLine(int client, const std::string& line) {
+  const std::string eol = linefeeds_ ? "\r\n" : "\r";
+  {
+    std::unique_lock lock(mutex_);
+    if (busy_) {
+      // The line stops the work on the earlier request and is itself ignored.
+      received_.push_back(line);
+      ignored_.push_back(line);
+      busy_ = false;
+      changed_.notify_all();
+      lock.unlock();
+      send(client, "STOPPED" + eol + eol + ">", {});
+      return true;
+    }
+    if (busyWhich_ && busyWhich_(line)) {
+      busyWhich_ = nullptr;
+      noteReceived(line);
+      busy_ = true;
+      changed_.notify_all();
+      lock.unlock();
+      if (echo_) send(client, line + eol, {});
+      return true;
+    }
+  }
   std::function<std::optional<FakeReply>(const std::string&)> handler;
   std::optional<FakeReply> scripted;
   std::optional<FakeReply> instead;  // the reply a held request was released with

@@ -115,6 +115,19 @@ class FakeAdapter {
   // Lets the held request go: answered as usual, or with the reply given.
   void releaseHeld(std::optional<FakeReply> instead = std::nullopt);
 
+  // An adapter still busy with a request that a unit answers slowly: the next request that
+  // `which` accepts gets its echo at once and no answer; the next line that comes in stops that
+  // work, as with an ELM327: the adapter answers "STOPPED" and its prompt, and ignores the line.
+  void busyWith(std::function<bool(const std::string& request)> which);
+  // Waits until the adapter is busy so (false when the time is up).
+  bool waitUntilBusy(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+  // The lines the adapter ignored because they stopped its work, in order (they are among the
+  // requests received too).
+  std::vector<std::string> ignored() const;
+  // From now on the adapter takes no new connection, and connecting to it hangs (as with an
+  // adapter whose WiFi dropped): the connection made so far stays as it is.
+  void hangNewConnections();
+
   // Every request line received, in order, without its line end.
   std::vector<std::string> received() const;
   // The requests received that the adapter left without its prompt while keeping the
@@ -188,6 +201,12 @@ class FakeAdapter {
   std::function<bool(const std::string&)> holdUntil_;
   std::vector<size_t> holdChunks_;
   std::vector<std::string> statusLines_;
+  std::function<bool(const std::string&)> busyWhich_;
+  bool busy_ = false;  // at work on a request: the next line stops it
+  std::vector<std::string> ignored_;
+  bool hanging_ = false;  // no new connection is taken
+  bool hangingSeen_ = false;  // the serving thread has stopped taking them
+  std::vector<int> fillers_;  // the connections that fill the queue of those not taken
 
   // Output held back (serving thread only).
   bool holdingOutput_ = false;
