@@ -84,7 +84,8 @@ std::string byteDump(const Bytes& data) {
   return dump;
 }
 
-AnswerText::AnswerText(const Bytes& buffer) : buffer_(buffer) {
+AnswerText::AnswerText(const Bytes& buffer, AnswerFraming framing)
+    : buffer_(buffer), framing_(framing) {
   const int len = static_cast<int>(buffer.size());
   int i = 0;
   while (i < len && !isLineDelimiter(buffer[i])) ++i;
@@ -121,24 +122,46 @@ std::string AnswerText::text(const AnswerLine& line) const {
   return std::string(buffer_.begin() + line.start, buffer_.begin() + line.end);
 }
 
-bool AnswerText::isResponsePending(const AnswerLine& line) const {
-  auto negative = byteAt(line, 3);
-  auto code = byteAt(line, 5);
-  return negative && *negative == 0x7F && code && *code == 0x78;
+bool AnswerText::hasSeparateLength(const AnswerLine& line) const {
+  if (framing_.convertedLength) return false;
+  const auto format = byteAt(line, 0);
+  return format && (*format == 0x80 || (*format == 0xB8 && framing_.b8CarriesSeparateLength));
 }
 
-std::optional<int> AnswerText::announcedEnd(const AnswerLine& line) const {
-  auto format = byteAt(line, 0);
+int AnswerText::serviceIndex(const AnswerLine& line) const {
+  return kServiceIndexWithLengthInFormat + (hasSeparateLength(line) ? 1 : 0);
+}
+
+std::optional<int> AnswerText::dataEnd(const AnswerLine& line) const {
+  if (framing_.convertedLength) return kServiceIndexWithLengthInFormat + *framing_.convertedLength;
+  if (hasSeparateLength(line)) {
+    const auto length = byteAt(line, kServiceIndexWithLengthInFormat);
+    if (!length) return std::nullopt;
+    return kServiceIndexWithLengthInFormat + 1 + *length;
+  }
+  const auto format = byteAt(line, 0);
   if (!format || *format <= 0x80 || *format >= 0xFF) return std::nullopt;
-  return 3 + (*format - 0x80);
+  return kServiceIndexWithLengthInFormat + (*format - 0x80);
+}
+
+std::optional<uint8_t> AnswerText::dataByteAt(const AnswerLine& line, int n) const {
+  const auto end = dataEnd(line);
+  if (end && n >= *end) return std::nullopt;
+  return byteAt(line, n);
 }
 
 bool AnswerText::isCutShort(const AnswerLine& line) const {
-  auto end = announcedEnd(line);
+  if (hasSeparateLength(line) && !byteAt(line, kServiceIndexWithLengthInFormat)) return true;
+  const auto end = dataEnd(line);
   if (!end) return false;
   for (int n = 1; n < *end; ++n)
     if (!byteAt(line, n)) return true;
   return false;
+}
+
+bool AnswerText::isResponsePending(const AnswerLine& line) const {
+  const int service = serviceIndex(line);
+  return byteAt(line, service) == uint8_t{0x7F} && byteAt(line, service + 2) == uint8_t{0x78};
 }
 
 int AnswerText::answerLineIndex() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/Bytes.h"
@@ -41,7 +42,9 @@ class CommMessage {
 };
 
 // One answer of the adapter: its text as bytes (line ends and bytes outside 0x20..0x7D written
-// as '#', the prompt kept), or a CAN answer converted to the K-line form, or nothing.
+// as '#', the prompt kept), or a CAN answer converted to the K-line form, or nothing. A
+// converted answer knows how many payload bytes its line holds (convertedLength); readers take
+// it as the answer's data length (AnswerFraming), whatever its response type has become.
 class CommAnswer {
  public:
   CommAnswer() = default;  // init: empty, response type 20
@@ -60,6 +63,9 @@ class CommAnswer {
   uint8_t ecuID = 0;
   int32_t commTag = 0;
   int32_t responseType = kResponseNoValidAnswer;
+  // The number of payload bytes InterBT::convertCANbufferIntoKWPFormat joined into the answer's
+  // line; empty for an answer as the adapter wrote it (and for a conversion that failed).
+  std::optional<int> convertedLength;
 };
 
 }  // namespace torvex

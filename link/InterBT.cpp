@@ -513,13 +513,14 @@ std::optional<CommAnswer> InterBT::try_convertCANbufferIntoKWPFormat(CommAnswer&
   }
 
   // 3. The reply in the K-line form. Format byte: 0x80 + the length, kept to one hex pair for
-  // replies of 127 bytes or more.
+  // replies of 127 bytes or more; the answer keeps the length itself, which bounds its data.
   const int format = std::min(0x80 + length, 0xFF);
   std::string result = echo + " \r" + hexByteText(format) + " F1 " + sender + " " +
                        hexPairsText(payload) + " FF";
   logOp(op, " -> KWPString >" + withHashes(result) + "<");
   answer.buffer.assign(result.begin(), result.end());
   answer.responseType = kResponseValidAnswer;
+  answer.convertedLength = length;
   return answer;
 }
 

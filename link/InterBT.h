@@ -103,7 +103,8 @@ class InterBT : public InterBase {
   std::optional<CommAnswer> try_getResponseToCommMessage(const CommMessage& message);
   std::optional<CommAnswer> getResponseToCanRequestInKWPMessageFormat(const CommMessage& message);
 
-  // A CAN answer in the K-line answer form (type 21), an empty answer of type 20, or nothing.
+  // A CAN answer in the K-line answer form (type 21, with the count of its payload bytes in
+  // convertedLength), an empty answer of type 20, or nothing.
   static std::optional<CommAnswer> convertCANbufferIntoKWPFormat(CommAnswer answer);
   static std::optional<CommAnswer> try_convertCANbufferIntoKWPFormat(CommAnswer& answer);
   // YES when p lies inside the data and the byte there is no line delimiter (CR, LF, '#').

@@ -53,10 +53,23 @@ WorkableECU* obdUnitFor(const ProcedureContext& context, int address, const char
   return unit;
 }
 
-// The end (exclusive byte number) of a K-line form line's data; a line without a usable
-// length is bounded by its own text only.
-int dataEnd(const AnswerText& text, const AnswerLine& line) {
-  return text.announcedEnd(line).value_or(1 << 20);
+// How a fault answer is framed: a raw line behind 80 carries a separate length byte, one behind
+// B8 is a frame of 56 bytes (18 records) with its length in the format byte; a line the link
+// put together from CAN frames has the length the link kept.
+AnswerFraming faultFraming(const CommAnswer& answer) {
+  return AnswerFraming{answer.convertedLength, false};
+}
+
+// The count bytes from n on when each lies within the data the line states: a record cut
+// short, or one that would take the check byte or the filler after the data, is none.
+std::optional<Bytes> recordAt(const AnswerText& text, const AnswerLine& line, int n, int count) {
+  Bytes record;
+  for (int k = 0; k < count; ++k) {
+    auto b = text.dataByteAt(line, n + k);
+    if (!b) return std::nullopt;
+    record.push_back(*b);
+  }
+  return record;
 }
 
 // The engine unit: generic OBD codes that the engine sends over CAN (identifier 7E8, the first
@@ -140,25 +153,21 @@ bool FehlerLesenECUV::readUDS(const ProcedureContext& context, WorkableECU& wecu
                                                         0, 1, commProt));
   if (!answer) return false;
   answer->responseType = kResponseNotYetAsked;
-  AnswerText text(answer->buffer);
+  AnswerText text(answer->buffer, faultFraming(*answer));
   if (!text.hasDelimiter() || text.size() < 7) return false;
   const int index = text.answerLineIndex();
   if (index < 0) return true;
   const AnswerLine& line = text.lines()[static_cast<size_t>(index)];
-  if (text.byteAt(line, 3) != uint8_t{0x59} || text.byteAt(line, 4) != uint8_t{0x02} ||
+  // 59 02, the status mask, then records of three code bytes and a status byte.
+  const int service = text.serviceIndex(line);
+  if (text.byteAt(line, service) != uint8_t{0x59} || text.byteAt(line, service + 1) != uint8_t{0x02} ||
       text.isCutShort(line))
     return true;
   answer->responseType = kResponseValidAnswer;
   wecu.responseType = kResponseValidAnswer;
-  const int end = dataEnd(text, line);
-  for (int j = 0; 9 + 4 * j <= end; ++j) {
-    auto highest = text.byteAt(line, 6 + 4 * j);
-    auto high = text.byteAt(line, 7 + 4 * j);
-    auto low = text.byteAt(line, 8 + 4 * j);
-    // A record cut short ends the list: no code is made up from missing bytes.
-    if (!highest || !high || !low) break;
-    addFaultCodeToWECU(&wecu, *highest, *high, *low);
-  }
+  // A record cut short ends the list: no code is made up from missing bytes.
+  for (int n = service + 3; auto record = recordAt(text, line, n, 4); n += 4)
+    addFaultCodeToWECU(&wecu, (*record)[0], (*record)[1], (*record)[2]);
   (void)ecuID;
   return true;
 }
@@ -172,7 +181,7 @@ bool FehlerLesenECUV::readKWP(const ProcedureContext& context, WorkableECU& wecu
     auto answer = send(context.link, request);
     if (!answer) return false;
     answer->responseType = kResponseNotYetAsked;
-    AnswerText text(answer->buffer);
+    AnswerText text(answer->buffer, faultFraming(*answer));
     if (!text.hasDelimiter()) return false;
     for (const AnswerLine& line : text.lines()) {
       auto sender = text.byteAt(line, 2);
@@ -183,24 +192,24 @@ bool FehlerLesenECUV::readKWP(const ProcedureContext& context, WorkableECU& wecu
       } else if (WorkableModell* model = car(context)) {
         unit = model->findFirstWorkableECUWithID(*sender);
       }
-      auto service = text.byteAt(line, 3);
-      if (!service) continue;
-      // A line shorter than its format byte announces was cut off: not a positive answer.
-      if (*service == 0x58 && !text.isCutShort(line)) {
+      const int service = text.serviceIndex(line);
+      // A line shorter than its length states was cut off: not a positive answer.
+      if (text.byteAt(line, service) == uint8_t{0x58} && !text.isCutShort(line)) {
         answer->responseType = kResponseValidAnswer;
         if (unit) unit->responseType = kResponseValidAnswer;
         positive = true;
-        const int n = text.byteAt(line, 4).value_or(0);
-        const int end = dataEnd(text, line);
-        for (int j = 0; j < n && 7 + 3 * j <= end; ++j) {
-          auto high = text.byteAt(line, 5 + 3 * j);
-          auto low = text.byteAt(line, 6 + 3 * j);
-          // The count promises more records than the line holds: stop, invent nothing.
-          if (!high || !low) break;
-          if (*high == 0xFF && *low == 0xFF) continue;
-          addFaultCodeToWECU(unit, *high, *low);
+        // 58, the count, then records of two code bytes and a status byte. The count may
+        // promise more records than the data holds: stop there, invent nothing.
+        const int count = text.dataByteAt(line, service + 1).value_or(0);
+        int n = service + 2;
+        for (int j = 0; j < count; ++j, n += 3) {
+          auto record = recordAt(text, line, n, 3);
+          if (!record) break;
+          if ((*record)[0] == 0xFF && (*record)[1] == 0xFF) continue;
+          addFaultCodeToWECU(unit, (*record)[0], (*record)[1]);
         }
-      } else if (unit && unit->responseType.load() != kResponseValidAnswer) {
+      } else if (text.byteAt(line, service) && unit &&
+                 unit->responseType.load() != kResponseValidAnswer) {
         unit->responseType = kResponseNotYetAsked;
       }
     }
@@ -281,10 +290,11 @@ void FehlerLesenECUV::extractAllOBDErrors_CAN(CommAnswer& answer) {
 
 void FehlerLesenECUV::extractAllOBDErrors_KWP(const ProcedureContext& context, CommAnswer& answer) {
   if (answer.buffer.size() < 37) return;
-  AnswerText text(answer.buffer);
+  AnswerText text(answer.buffer, faultFraming(answer));
   for (const AnswerLine& line : text.lines()) {
     auto sender = text.byteAt(line, 2);
-    auto mode = text.byteAt(line, 3);
+    const int service = text.serviceIndex(line);
+    auto mode = text.byteAt(line, service);
     // Only a positive mode answer comes from a unit with OBD faults to tell; adapter words,
     // negative answers and lines cut short name no unit.
     const int type = mode ? obdFaultType(*mode) : 0;
@@ -294,11 +304,10 @@ void FehlerLesenECUV::extractAllOBDErrors_KWP(const ProcedureContext& context, C
     if (!unit) continue;
     unit->responseType = kResponseValidAnswer;
     for (int pair = 0; pair < 3; ++pair) {
-      auto high = text.byteAt(line, 4 + 2 * pair);
-      auto low = text.byteAt(line, 5 + 2 * pair);
-      if (!high || !low) continue;
-      const int code = *high * 256 + *low;
-      if (code != 0) addOBDFaultCodeToWECU(unit, code, type);
+      auto code = recordAt(text, line, service + 1 + 2 * pair, 2);
+      if (!code) continue;
+      const int value = (*code)[0] * 256 + (*code)[1];
+      if (value != 0) addOBDFaultCodeToWECU(unit, value, type);
     }
   }
 }

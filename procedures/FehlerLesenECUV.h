@@ -20,7 +20,10 @@ inline constexpr int kLogicReadFaultsUDS = 152;
 // KWP2000 18 02 FF FF otherwise or as fallback) and the generic OBD-II faults of the whole car
 // (modes 03, 07 and 0A). Runs on the diagnosis or clearing worker; the adapter is set up by the
 // caller. Each operation works with the context it is handed; without one, with the process's
-// central object and interface.
+// central object and interface. The K-line form answers are read from their service byte in
+// every framing (the length in the format byte, B8 being 56 bytes; a separate length byte
+// behind 80; converted from CAN), each record only when it lies whole within the data the frame
+// states, and "response pending" lines give way to the answer after them.
 class FehlerLesenECUV : public ProtocolLogic {
  public:
   // Asks the unit for its faults; records its answer state and adds the codes it reports.

@@ -105,27 +105,17 @@ ResultFromMWBForIndexOrMWBcommMessage mwbRecord(const ParameterTable& table, boo
   return result;
 }
 
-// Where the service byte of a K-line form frame stands: right after the format byte and the two
-// addresses, or, where the format byte carries no length (0x80, and the B8 form in which the
-// parameter table writes some of its requests), after the separate length byte that follows them.
-constexpr int kServiceWithLengthInFormat = 3;
-bool formatCarriesNoLength(uint8_t format) { return format == 0x80 || format == 0xB8; }
-int serviceIndexAfterFormat(uint8_t format) {
-  return formatCarriesNoLength(format) ? kServiceWithLengthInFormat + 1 : kServiceWithLengthInFormat;
-}
-
-// Whether the answer's line carries a separate length byte. Only a K-line answer as the unit sent
-// it can: one the link put together from CAN frames always states its length in its format byte,
-// 0x80 + the count, whatever that byte becomes (B8 for 56 bytes, 80 for none).
-bool answerHasSeparateLength(const CommAnswer& answer, const AnswerText& text, const AnswerLine& line) {
-  if (answer.responseType == kResponseValidAnswer) return false;
-  const auto format = text.byteAt(line, 0);
-  return format && formatCarriesNoLength(*format);
+// Where the service byte of a request telegram stands: right after the format byte and the two
+// addresses, or, in the B8 form in which the parameter table writes some of its requests (and
+// behind a format byte 80), after the separate length byte that follows them.
+int requestServiceIndex(uint8_t format) {
+  return AnswerText::kServiceIndexWithLengthInFormat + (format == 0x80 || format == 0xB8 ? 1 : 0);
 }
 
 // What the positive answer to a parameter's request begins with: the request's service id plus
-// 0x40, then the identifier it asked for (two bytes for 22, one for the other services). DS2
-// telegrams (protocol id 2, "12 ...") carry no such identifier: nothing is required of them.
+// 0x40, then the identifier it asked for (two bytes for 22, one for the other services). A DS2
+// telegram (protocol id 2, "12 05 0B 03") goes out as its service byte alone behind the header
+// of its first three bytes: its answer carries that byte plus 0x40 and no identifier.
 struct PositiveAnswer {
   uint8_t service = 0;
   Bytes identifier;
@@ -134,8 +124,14 @@ std::optional<PositiveAnswer> positiveAnswerTo(const ECUParameter& p, bool recor
   if (record) return PositiveAnswer{0x61, {0xF0}};  // the read of the dynamic record, 21 F0
   const CommMessage request = ParameterAbfragen::createParameterRequestMessage(p, kProtocolKLine);
   const Bytes& b = request.buffer;
-  if (request.protID == 2 || b.empty()) return std::nullopt;
-  const size_t at = static_cast<size_t>(serviceIndexAfterFormat(b[0]));
+  constexpr size_t kDs2ServiceAt = 3;
+  if (request.protID == 2) {
+    // The service byte and the checksum slot after it.
+    if (b.size() < kDs2ServiceAt + 2) return std::nullopt;
+    return PositiveAnswer{static_cast<uint8_t>(b[kDs2ServiceAt] + 0x40), {}};
+  }
+  if (b.empty()) return std::nullopt;
+  const size_t at = static_cast<size_t>(requestServiceIndex(b[0]));
   // The service, at least one identifier byte and the checksum slot.
   if (b.size() < at + 3 || b[2] != kTesterAddress) return std::nullopt;
   const uint8_t service = b[at];
@@ -143,25 +139,6 @@ std::optional<PositiveAnswer> positiveAnswerTo(const ECUParameter& p, bool recor
   return PositiveAnswer{static_cast<uint8_t>(service + 0x40),
                         Bytes(b.begin() + static_cast<long>(at) + 1,
                               b.begin() + static_cast<long>(at + 1 + count))};
-}
-
-// The end (exclusive byte number) of the data the frame states: the format byte's own count, or
-// the separate length byte's where the frame carries one; nothing where no length is stated.
-std::optional<int> statedDataEnd(const AnswerText& text, const AnswerLine& line, bool separateLength) {
-  if (!separateLength) return text.announcedEnd(line);
-  const auto length = text.byteAt(line, 3);
-  if (!length) return std::nullopt;
-  return 4 + *length;
-}
-
-// Whether the frame lacks any of the bytes its length states.
-bool frameIsCutShort(const AnswerText& text, const AnswerLine& line, bool separateLength) {
-  if (separateLength && !text.byteAt(line, 3)) return true;
-  const auto end = statedDataEnd(text, line, separateLength);
-  if (!end) return false;
-  for (int n = 1; n < *end; ++n)
-    if (!text.byteAt(line, n)) return true;
-  return false;
 }
 
 // The value of the parameter in the answer: of a single telegram, or, with a selection, of the
@@ -184,12 +161,15 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
       MainDataManager::myLogI(kLogName, "no value");
       return result;
     }
-    first = kServiceWithLengthInFormat + 1 + index;  // after 61 F0, the record's first byte is 1
+    // After 61 F0, the record's first byte is 1.
+    first = AnswerText::kServiceIndexWithLengthInFormat + 1 + index;
   } else {
     first = p.pos - (p.msgIsInDS2Format() ? 1 : 0);
   }
 
-  AnswerText text(answer->buffer);
+  // A raw line behind 80 or B8 carries a separate length byte; one the link put together from
+  // CAN frames states its length in its format byte, and the link kept the count.
+  AnswerText text(answer->buffer, AnswerFraming{answer->convertedLength, true});
   const int lineIndex = text.answerLineIndex();
   if (lineIndex < 0) {
     MainDataManager::myLogI(kLogName, "no value");
@@ -197,15 +177,14 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
   }
   const AnswerLine& line = text.lines()[static_cast<size_t>(lineIndex)];
   // A separate length byte moves the service byte, and every place after it, on by one.
-  const bool separateLength = answerHasSeparateLength(*answer, text, line);
-  const int service = separateLength ? kServiceWithLengthInFormat + 1 : kServiceWithLengthInFormat;
-  first += service - kServiceWithLengthInFormat;
+  const int service = text.serviceIndex(line);
+  first += service - AnswerText::kServiceIndexWithLengthInFormat;
   if (text.byteAt(line, service) == uint8_t{0x7F}) {
     MainDataManager::myLogI(kLogName, "7F msg => set value = 0");
     return result;
   }
   // Only the whole positive answer to this very request carries the value.
-  bool answersTheRequest = !frameIsCutShort(text, line, separateLength);
+  bool answersTheRequest = !text.isCutShort(line);
   if (auto positive = positiveAnswerTo(p, selected != nullptr)) {
     answersTheRequest = answersTheRequest && text.byteAt(line, service) == positive->service;
     for (size_t i = 0; i < positive->identifier.size(); ++i)
@@ -216,9 +195,9 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
     MainDataManager::myLogI(kLogName, "not the positive answer to the request => no value");
     return result;
   }
-  // A value lies within the data the frame states: the check byte after it is no part of it.
-  const std::optional<int> end = statedDataEnd(text, line, separateLength);
-  auto at = [&](int n) { return end && n >= *end ? std::nullopt : text.byteAt(line, n); };
+  // A value lies within the data the frame states: the check byte or filler after it is no
+  // part of it.
+  auto at = [&](int n) { return text.dataByteAt(line, n); };
   float raw = 0;
   std::string detail;
   switch (p.dType) {

@@ -39,7 +39,8 @@ struct ResultFromMWBForIndexOrMWBcommMessage {
 class ParameterAbfragen : public ProtocolLogic {
  public:
   // The value of the parameter shown at the position (0..5). Never fails: no answer, a negative
-  // answer, a missing byte or an unknown data type give a value that is not valid.
+  // answer, one that is not the positive answer to this request, a frame cut short, a place
+  // past the data the frame states, or an unknown data type give a value that is not valid.
   static ResultFromParameterAbfrage getResultFromParameterAbfrage(
       const MonitoringSelection& selection, const ECUParameter& ecuParamete,
       int inScreenPosition, int communicationProtocolToUse);

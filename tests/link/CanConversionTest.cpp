@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "core/AnswerText.h"
 #include "link/InterBT.h"
 #include "procedures/ProtocolLogic.h"
 
@@ -35,6 +36,9 @@ TEST(CanConversionTest, SingleAndMultiFrameAnswersBecomeOneKLineReply) {
     EXPECT_EQ(text(*out), c.out);
     EXPECT_EQ(out->responseType, kResponseValidAnswer);
     EXPECT_EQ(out->commTag, 9);
+    // The count of the payload bytes joined: the format byte's own, below FF.
+    const std::string t = text(*out);
+    EXPECT_EQ(out->convertedLength, *hexPairValue(t.substr(t.find('\r') + 1, 2)) - 0x80);
   }
 }
 
@@ -65,6 +69,10 @@ TEST(CanConversionTest, MalformedAnswersFailAsTheFailureMatrixSays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
     auto out = InterBT::convertCANbufferIntoKWPFormat(raw(c.in));
+    // A failed conversion states no length: its readers bound nothing by one.
+    if (out) {
+      EXPECT_FALSE(out->convertedLength);
+    }
     switch (c.result) {
       case None:
         EXPECT_FALSE(out);
@@ -91,6 +99,7 @@ TEST(CanConversionTest, BrokenIdentificationAnswerIsAcceptedWithWhatCame) {
   ASSERT_TRUE(out);
   EXPECT_EQ(out->responseType, kResponseValidAnswer);
   EXPECT_EQ(text(*out), "1A 80 \r87 F1 40 5A 80 00 00 09 28 75 FF");
+  EXPECT_EQ(out->convertedLength, 7);
 }
 
 // A reply whose consecutive frames do not follow each other from the same sender, each with its

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "procedures/FehlerLesenECUV.h"
+#include "procedures/FramedAnswers.h"
 #include "procedures/ProcedureFixture.h"
 
 namespace torvex {
@@ -211,6 +214,91 @@ TEST_F(FehlerLesenECUVTest, PendingCanAnswerIsFollowedByTheRealOne) {
   EXPECT_FALSE(FehlerLesenECUV::findFaultsForWECU(u, kProtocolCAN));
   EXPECT_TRUE(u.faults().empty());
   EXPECT_NE(u.responseType.load(), kResponseValidAnswer);
+}
+
+// One car-maker fault read and its answer: whole records, then the first bytes of one more (a
+// record cut short at the end of the data). KWP2000 (18 02 FF FF): 58, the count, records of a
+// code word and a status byte (code 0x1000 + j). UDS on the F chassis (19 02 0C): 59 02, the
+// mask, records of a code of three bytes and a status byte (code 0x100000 + j).
+struct FaultFramingRow {
+  const char* name;
+  bool uds;
+  int records;
+  int partial;   // bytes of the record cut short
+  int promised;  // the KWP2000 count byte
+};
+const FaultFramingRow kFaultFramingRows[] = {
+    {"KWP2000, no record", false, 0, 0, 0},
+    {"KWP2000, a record without its status byte", false, 1, 2, 2},
+    {"KWP2000, 18 records: 56 bytes, B8 as the format byte", false, 18, 0, 18},
+    {"KWP2000, 63 bytes, the last record cut to one byte", false, 20, 1, 21},
+    {"KWP2000, 126 bytes", false, 41, 1, 42},
+    {"KWP2000, 127 bytes", false, 41, 2, 42},
+    {"KWP2000, 128 bytes, the count promising one more", false, 42, 0, 43},
+    {"KWP2000, 129 bytes, the last record cut to one byte", false, 42, 1, 43},
+    {"KWP2000, 255 bytes", false, 84, 1, 85},
+    {"UDS, two records", true, 2, 0, 0},
+    {"UDS, 62 bytes, a record without its status byte", true, 14, 3, 0},
+    {"UDS, 63 bytes", true, 15, 0, 0},
+    {"UDS, 126 bytes", true, 30, 3, 0},
+    {"UDS, 127 bytes", true, 31, 0, 0},
+    {"UDS, 128 bytes", true, 31, 1, 0},
+    {"UDS, 129 bytes", true, 31, 2, 0},
+    {"UDS, 255 bytes", true, 63, 0, 0},
+};
+
+// The row's answer data from the service byte on, and the faults its whole records give.
+std::pair<Bytes, Faults> faultAnswer(const FaultFramingRow& row) {
+  Bytes data = row.uds ? Bytes{0x59, 0x02, 0xFF} : Bytes{0x58, static_cast<uint8_t>(row.promised)};
+  Faults faults;
+  for (int j = 0; j < row.records; ++j) {
+    const uint8_t low = static_cast<uint8_t>(j);
+    data = test::concat(data, row.uds ? Bytes{0x10, 0x00, low, 0x08} : Bytes{0x10, low, 0x20});
+    faults.emplace_back(row.uds ? 0x100000 + j : 0x1000 + j, kFaultTypeCarMaker);
+  }
+  const Bytes cut = row.uds ? Bytes{0x10, 0xEE, 0xEE, 0x08} : Bytes{0x10, 0xEE, 0x20};
+  data.insert(data.end(), cut.begin(), cut.begin() + row.partial);
+  return {data, faults};
+}
+
+// Records count from the answer's service byte and lie within the data it states, in every
+// framing of a fault answer: the length in the format byte (B8 too: 0x80 + 56), a separate
+// length byte behind 80, and over CAN, whose filler after the data is no record even where the
+// format byte stops at FF. "Response pending" lines before the answer change nothing; a frame
+// cut short gives no fault and no positive answer.
+TEST_F(FehlerLesenECUVTest, RecordsLieWithinTheDataInEveryFraming) {
+  struct Scripted {
+    std::string request;  // answered with the lines of the case at hand
+    std::vector<std::string> lines;
+  };
+  auto scripted = std::make_shared<Scripted>();
+  using test::Framing;
+  for (bool uds : {false, true})
+    for (Framing f : {Framing::LengthInFormat, Framing::LengthAfter80, Framing::Can}) {
+      setUp(uds ? fModel : eModel, f == Framing::Can ? kProtocolCAN : kProtocolKLine);
+      fake.onRequest([scripted](const std::string& r) -> std::optional<FakeReply> {
+        if (r != scripted->request) return std::nullopt;
+        return FakeReply::text(scripted->lines);
+      });
+      scripted->request = uds ? "19 02 0C" : "18 02 FF FF";
+      for (const FaultFramingRow& row : kFaultFramingRows)
+        for (int pending : {0, 1, 2})
+          for (bool cutShort : {false, true}) {
+            if (row.uds != uds) continue;
+            SCOPED_TRACE(std::string(row.name) + ", " + test::framingName(f) + ", " +
+                         std::to_string(pending) + " pending" + (cutShort ? ", cut short" : ""));
+            const auto [data, faults] = faultAnswer(row);
+            auto lines = test::framedAnswer(f, 0x40, data, cutShort, pending, uds ? 0x19 : 0x18, false);
+            if (!lines) continue;
+            scripted->lines = *lines;
+            WorkableECU& u = unit(0x40);
+            u.clearFaults();
+            u.responseType = kResponseNoValidAnswer;
+            FehlerLesenECUV::findFaultsForWECU(u, f == Framing::Can ? kProtocolCAN : kProtocolKLine);
+            EXPECT_EQ(faultsOf(u), cutShort ? Faults{} : faults);
+            EXPECT_EQ(u.responseType.load() == kResponseValidAnswer, !cutShort);
+          }
+    }
 }
 
 TEST_F(FehlerLesenECUVTest, UnitWithoutVariantIsNotAsked) {

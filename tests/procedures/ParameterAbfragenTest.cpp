@@ -5,6 +5,7 @@
 #include "core/AnswerText.h"
 #include "link/InterBT.h"
 #include "procedures/ParameterAbfragen.h"
+#include "procedures/FramedAnswers.h"
 #include "procedures/ProcedureFixture.h"
 #include "support/TestDatabase.h"
 
@@ -189,49 +190,9 @@ TEST_F(ParameterAbfragenTest, B8TelegramsTakeOnlyThePositiveAnswerToTheirOwnRequ
   EXPECT_EQ(countOf("ATSH B8 12 F1"), 1u);
 }
 
-// The ways a unit's answer can be framed. On the K-line: its length in the format byte
-// (0x80 + the count), or a separate length byte after the addresses, behind a format byte 80 or
-// B8 (the form of the table's B8 requests). Over CAN the adapter's frames, which the link puts
-// into the K-line form with the length in the format byte, whatever that byte becomes.
-enum class Framing { LengthInFormat, LengthAfter80, LengthAfterB8, Can };
+using test::Framing;
 constexpr Framing kFramings[] = {Framing::LengthInFormat, Framing::LengthAfter80,
                                  Framing::LengthAfterB8, Framing::Can};
-const char* framingName(Framing f) {
-  switch (f) {
-    case Framing::LengthInFormat: return "length in the format byte";
-    case Framing::LengthAfter80: return "80, separate length byte";
-    case Framing::LengthAfterB8: return "B8, separate length byte";
-    case Framing::Can: return "CAN";
-  }
-  return "?";
-}
-
-// The adapter's lines of the engine's answer: data is the answer from its service byte on. Cut
-// short, the last data byte and all after it are missing (over CAN: the last frame, or the last
-// byte of a single frame). Nothing where the framing cannot hold the data: a format byte
-// carries a length of at most 63, and 0x80 + 56 is the B8 of the separate-length form.
-std::optional<std::vector<std::string>> framed(Framing f, const Bytes& data, bool cutShort) {
-  if (f == Framing::Can) {
-    std::vector<std::string> lines = test::FakeAdapter::canLines(0x12, data);
-    if (cutShort && lines.size() > 1)
-      lines.pop_back();
-    else if (cutShort)
-      lines.back().resize(lines.back().size() - 3);  // its last " XX"
-    return lines;
-  }
-  Bytes frame;
-  if (f == Framing::LengthInFormat) {
-    if (data.empty() || data.size() > 63 || data.size() == 56) return std::nullopt;
-    frame = {static_cast<uint8_t>(0x80 + data.size()), 0xF1, 0x12};
-  } else {
-    frame = {f == Framing::LengthAfter80 ? uint8_t{0x80} : uint8_t{0xB8}, 0xF1, 0x12,
-             static_cast<uint8_t>(data.size())};
-  }
-  frame.insert(frame.end(), data.begin(), data.end());
-  frame.push_back(ProtocolLogic::computeKWPCS(frame));
-  if (cutShort) frame.resize(frame.size() - 2);
-  return std::vector<std::string>{hexPairsText(frame)};
-}
 
 // size bytes counting up from the head's end, with the bytes given at their places.
 Bytes longData(Bytes head, size_t size, size_t at, const Bytes& value) {
@@ -284,7 +245,34 @@ const FramingRow kFramingRows[] = {
     {"dynamic record, negative", "0x4A10", 0, 0, 0, 2, false, {0x7F, 0x21, 0x31}, false, 0},
     {"dynamic record, another record", "0x4A10", 0, 0, 0, 2, false, {0x61, 0xF1, 0x2A}, false, 0},
     {"dynamic record, a word half past the data", "0x4A10", 0, 0, 0, 5, false, {0x61, 0xF0, 0x2A}, false, 0},
+    // Long answers to 83 12 F1 22 40 00 (position p is data byte p - 3), with the value at the
+    // end of the data, or a byte or word just past it: there stands the check byte, or, over
+    // CAN, the link's filler, whose format byte stops at FF for 127 bytes and more.
+    {"63 bytes, a word at the end", "8312F1224000", 0, 0, 64, 5, false,
+     longData({0x62, 0x40, 0x00}, 63, 61, {0xAB, 0xCD}), true, 0xABCD},
+    {"63 bytes, a byte past the data", "8312F1224000", 0, 0, 66, 2, false, longData({0x62, 0x40, 0x00}, 63, 0, {}), false, 0},
+    {"126 bytes, a word at the end", "8312F1224000", 0, 0, 127, 5, false,
+     longData({0x62, 0x40, 0x00}, 126, 124, {0xAB, 0xCD}), true, 0xABCD},
+    {"126 bytes, a word over the end", "8312F1224000", 0, 0, 128, 5, false, longData({0x62, 0x40, 0x00}, 126, 0, {}), false, 0},
+    {"127 bytes, a word at the end", "8312F1224000", 0, 0, 128, 7, false,
+     longData({0x62, 0x40, 0x00}, 127, 125, {0xFF, 0x38}), true, -200},
+    {"127 bytes, a word over the end", "8312F1224000", 0, 0, 129, 5, false, longData({0x62, 0x40, 0x00}, 127, 0, {}), false, 0},
+    {"127 bytes, a byte past the data", "8312F1224000", 0, 0, 130, 2, false, longData({0x62, 0x40, 0x00}, 127, 0, {}), false, 0},
+    {"128 bytes, a byte at the end", "8312F1224000", 0, 0, 130, 3, false,
+     longData({0x62, 0x40, 0x00}, 128, 127, {0xF6}), true, -10},
+    {"128 bytes, a byte past the data", "8312F1224000", 0, 0, 131, 2, false, longData({0x62, 0x40, 0x00}, 128, 0, {}), false, 0},
+    {"255 bytes, a long at the end", "8312F1224000", 0, 0, 254, 8, false,
+     longData({0x62, 0x40, 0x00}, 255, 251, {0x00, 0x01, 0x02, 0x03}), true, 66051},
+    {"255 bytes, a long over the end", "8312F1224000", 0, 0, 255, 8, false, longData({0x62, 0x40, 0x00}, 255, 0, {}), false, 0},
+    // DS2 requests, 12 05 0B 03: the link sends 03 behind the header 12 05 0B, and the positive
+    // answer is 43 with no identifier.
+    {"DS2 request", "12050B03", 0, 0, 4, 5, false, {0x43, 0x12, 0x34, 0x56}, true, 0x1234},
+    {"DS2 request, the answer to another request", "12050B03", 0, 0, 4, 5, false, {0x62, 0x12, 0x34, 0x56}, false, 0},
+    {"DS2 request, negative", "12050B03", 0, 0, 4, 5, false, {0x7F, 0x03, 0x12}, false, 0},
+    {"DS2 request, a word over the end", "12050B03", 0, 0, 4, 5, false, {0x43, 0x12}, false, 0},
 };
+// "Response pending" lines before the answer change nothing.
+constexpr int kPendingLines[] = {0, 1, 2};
 
 class ParameterAbfragenFramingTest : public ParameterAbfragenTest {
  protected:
@@ -303,20 +291,28 @@ class ParameterAbfragenFramingTest : public ParameterAbfragenTest {
     const Bytes b = ParameterAbfragen::createParameterRequestMessage(p, kProtocolKLine).buffer;
     return hexPairsText(Bytes(b.begin() + 3, b.end() - 1));
   }
-  // The value read from the answer the link makes of the adapter's lines.
-  ResultFromParameterAbfrage read(const FramingRow& row, Framing f, const std::vector<std::string>& lines) {
+  static uint8_t serviceOf(const std::string& request) { return *hexPairValue(request.substr(0, 2)); }
+  // The value read from the answer the link makes of the adapter's lines of the row's data.
+  std::optional<ResultFromParameterAbfrage> read(const FramingRow& row, Framing f, bool cutShort, int pending) {
     auto [p, selection] = parameterOf(row);
-    std::string text = requestText(*p);
-    for (const std::string& line : lines) text += "\r" + line;
+    const std::string request = requestText(*p);
+    const auto lines = test::framedAnswer(f, 0x12, row.data, cutShort, pending, serviceOf(request));
+    if (!lines) return std::nullopt;
+    std::string text = request;
+    for (const std::string& line : *lines) text += "\r" + line;
     text += "\r\r>";
     std::optional<CommAnswer> a =
         CommAnswer(Bytes(text.begin(), text.end()), 10, 24, 0x12, 2, kResponseRawAnswer);
     if (f == Framing::Can) {
       a = InterBT::convertCANbufferIntoKWPFormat(*a);
-      // A long answer put together from CAN frames begins with B8 and states its own length.
-      if (a && a->responseType == kResponseValidAnswer && row.data.size() == 56) {
+      // The converted answer keeps the count of its data; a long one begins with B8 (56 bytes)
+      // or FF (127 and more) and states its own length all the same.
+      if (a && a->responseType == kResponseValidAnswer) {
+        EXPECT_EQ(a->convertedLength, static_cast<int>(row.data.size()));
         AnswerText converted(a->buffer);
-        EXPECT_EQ(converted.byteAt(converted.lines()[0], 0), uint8_t{0xB8});
+        if (row.data.size() == 56) {
+          EXPECT_EQ(converted.byteAt(converted.lines()[0], 0), uint8_t{0xB8});
+        }
       }
     }
     return p->isMWBParameterOnlyForMultiframe()
@@ -326,18 +322,20 @@ class ParameterAbfragenFramingTest : public ParameterAbfragenTest {
 };
 
 // A value's place counts from its answer's service byte: the same data gives the same value and
-// validity however the answer is framed, and a frame cut short gives none.
+// validity however the answer is framed, and behind however many "response pending" lines; a
+// frame cut short gives none.
 TEST_F(ParameterAbfragenFramingTest, TheSameDataGivesTheSameValueInEveryFraming) {
   for (const FramingRow& row : kFramingRows)
     for (Framing f : kFramings)
-      for (bool cutShort : {false, true}) {
-        SCOPED_TRACE(std::string(row.name) + ", " + framingName(f) + (cutShort ? ", cut short" : ""));
-        auto lines = framed(f, row.data, cutShort);
-        if (!lines) continue;
-        const auto r = read(row, f, *lines);
-        EXPECT_EQ(r.valueOK, row.ok && !cutShort);
-        EXPECT_FLOAT_EQ(r.theValue, row.ok && !cutShort ? row.value : 0);
-      }
+      for (int pending : kPendingLines)
+        for (bool cutShort : {false, true}) {
+          SCOPED_TRACE(std::string(row.name) + ", " + test::framingName(f) + ", " + std::to_string(pending) +
+                       " pending" + (cutShort ? ", cut short" : ""));
+          const auto r = read(row, f, cutShort, pending);
+          if (!r) continue;
+          EXPECT_EQ(r->valueOK, row.ok && !cutShort);
+          EXPECT_FLOAT_EQ(r->theValue, row.ok && !cutShort ? row.value : 0);
+        }
 }
 
 // Through the link: the same rows over the K-line, each framing as the adapter writes it, and
@@ -357,19 +355,21 @@ TEST_F(ParameterAbfragenFramingTest, OverTheAdapterTheSameDataGivesTheSameValue)
   for (int protocol : {kProtocolKLine, kProtocolCAN}) {
     ProtocolLogic::setCommunicationToMode(*link, protocol);
     for (const FramingRow& row : kFramingRows)
-      for (Framing f : kFramings) {
-        if ((f == Framing::Can) != (protocol == kProtocolCAN)) continue;
-        SCOPED_TRACE(std::string(row.name) + ", " + framingName(f));
-        auto framedLines = framed(f, row.data, false);
-        if (!framedLines) continue;
-        auto [p, selection] = parameterOf(row);
-        scripted->request = requestText(*p);
-        scripted->lines = *framedLines;
-        ParameterAbfragen::startMonitoringRun();  // asks anew, takes over no earlier answer
-        const auto r = ParameterAbfragen::getResultFromParameterAbfrage(selection, *p, 0, protocol);
-        EXPECT_EQ(r.valueOK, row.ok);
-        EXPECT_FLOAT_EQ(r.theValue, row.ok ? row.value : 0);
-      }
+      for (Framing f : kFramings)
+        for (int pending : kPendingLines) {
+          if ((f == Framing::Can) != (protocol == kProtocolCAN)) continue;
+          SCOPED_TRACE(std::string(row.name) + ", " + test::framingName(f) + ", " + std::to_string(pending) +
+                       " pending");
+          auto [p, selection] = parameterOf(row);
+          scripted->request = requestText(*p);
+          auto framedLines = test::framedAnswer(f, 0x12, row.data, false, pending, serviceOf(scripted->request));
+          if (!framedLines) continue;
+          scripted->lines = *framedLines;
+          ParameterAbfragen::startMonitoringRun();  // asks anew, takes over no earlier answer
+          const auto r = ParameterAbfragen::getResultFromParameterAbfrage(selection, *p, 0, protocol);
+          EXPECT_EQ(r.valueOK, row.ok);
+          EXPECT_FLOAT_EQ(r.theValue, row.ok ? row.value : 0);
+        }
   }
 }
 
