@@ -140,9 +140,13 @@ ConnectionThreadBT::ConnectWait ConnectionThreadBT::waitForConnection(
     AdapterStream& s, std::chrono::steady_clock::time_point deadline, std::string* error) {
   using clock = std::chrono::steady_clock;
   for (;;) {
-    if (stopped()) return ConnectWait::Stopped;
-    const auto sliceEnd = std::min(deadline, clock::now() + timing_.pollSlice);
+    // A connection that is up is used at once (a write decided before a stop goes out); once
+    // the run is told to stop, nobody waits for one that is not.
+    const bool stop = stopped();
+    const auto now = clock::now();
+    const auto sliceEnd = stop ? now : std::min(deadline, now + timing_.pollSlice);
     if (s.waitConnected(sliceEnd, error)) return ConnectWait::Up;
+    if (stop) return ConnectWait::Stopped;
     // A stream gives up before the time it was given only when the connection failed.
     if (clock::now() < sliceEnd || sliceEnd >= deadline) return ConnectWait::Failed;
   }
@@ -309,8 +313,9 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message) {
     log("sendBTMessage:", ">" + text + "< not sent: " + why);
     return;
   }
+  // Decided once: a stop from now on finds the request on its way, and abandons its answer.
   log("sendBTMessage:", ">" + text + "<");
-  requestSent_ = write(Bytes(text.begin(), text.end()), true);
+  requestSent_ = writeNow(Bytes(text.begin(), text.end()), true);
 }
 
 void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiFrame,
@@ -328,7 +333,7 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiF
     log("sendBTMessage:isMultiFrame:suffixForMultiFrame:", "<Multi-Frame->" + text + "<");
     return;
   }
-  requestSent_ = write(Bytes(text.begin(), text.end()), true);
+  requestSent_ = writeNow(Bytes(text.begin(), text.end()), true);
 }
 
 bool ConnectionThreadBT::write(const Bytes& data, bool withCR) {
@@ -337,6 +342,10 @@ bool ConnectionThreadBT::write(const Bytes& data, bool withCR) {
     log("write:withCR:", " the run was stopped: not sent");
     return false;
   }
+  return writeNow(data, withCR);
+}
+
+bool ConnectionThreadBT::writeNow(const Bytes& data, bool withCR) {
   const bool sent = writeThread(data, withCR);
   if (!sent) lastWriteFailed_ = true;
   {

@@ -135,6 +135,8 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   CommAnswer globalCommAnswer() const;
 
  private:
+  // The write once it is decided: no second look at the stop or the connection status.
+  bool writeNow(const Bytes& data, bool withCR);
   bool writeThread(const Bytes& data, bool withCR);
   // How waiting for the stream's connection ended.
   enum class ConnectWait { Up, Failed, Stopped };

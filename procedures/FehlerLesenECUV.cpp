@@ -61,7 +61,8 @@ AnswerFraming faultFraming(const CommAnswer& answer) {
 }
 
 // The count bytes from n on when each lies within the data the line states: a record cut
-// short, or one that would take the check byte or the filler after the data, is none.
+// short, or one that would take the check byte or the filler after the data, is none. A record's
+// code bytes make it; its status byte, which nothing reads, is not asked for.
 std::optional<Bytes> recordAt(const AnswerText& text, const AnswerLine& line, int n, int count) {
   Bytes record;
   for (int k = 0; k < count; ++k) {
@@ -166,7 +167,7 @@ bool FehlerLesenECUV::readUDS(const ProcedureContext& context, WorkableECU& wecu
   answer->responseType = kResponseValidAnswer;
   wecu.responseType = kResponseValidAnswer;
   // A record cut short ends the list: no code is made up from missing bytes.
-  for (int n = service + 3; auto record = recordAt(text, line, n, 4); n += 4)
+  for (int n = service + 3; auto record = recordAt(text, line, n, 3); n += 4)
     addFaultCodeToWECU(&wecu, (*record)[0], (*record)[1], (*record)[2]);
   (void)ecuID;
   return true;
@@ -203,7 +204,7 @@ bool FehlerLesenECUV::readKWP(const ProcedureContext& context, WorkableECU& wecu
         const int count = text.dataByteAt(line, service + 1).value_or(0);
         int n = service + 2;
         for (int j = 0; j < count; ++j, n += 3) {
-          auto record = recordAt(text, line, n, 3);
+          auto record = recordAt(text, line, n, 2);
           if (!record) break;
           if ((*record)[0] == 0xFF && (*record)[1] == 0xFF) continue;
           addFaultCodeToWECU(unit, (*record)[0], (*record)[1]);

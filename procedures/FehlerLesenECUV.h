@@ -22,8 +22,8 @@ inline constexpr int kLogicReadFaultsUDS = 152;
 // caller. Each operation works with the context it is handed; without one, with the process's
 // central object and interface. The K-line form answers are read from their service byte in
 // every framing (the length in the format byte, B8 being 56 bytes; a separate length byte
-// behind 80; converted from CAN), each record only when it lies whole within the data the frame
-// states, and "response pending" lines give way to the answer after them.
+// behind 80; converted from CAN), each record only when its code bytes lie within the data the
+// frame states, and "response pending" lines give way to the answer after them.
 class FehlerLesenECUV : public ProtocolLogic {
  public:
   // Asks the unit for its faults; records its answer state and adds the codes it reports.

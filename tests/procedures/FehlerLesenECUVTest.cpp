@@ -217,7 +217,7 @@ TEST_F(FehlerLesenECUVTest, PendingCanAnswerIsFollowedByTheRealOne) {
 }
 
 // One car-maker fault read and its answer: whole records, then the first bytes of one more (a
-// record cut short at the end of the data). KWP2000 (18 02 FF FF): 58, the count, records of a
+// record cut short at the end of the data, or only its status byte missing). KWP2000 (18 02 FF FF): 58, the count, records of a
 // code word and a status byte (code 0x1000 + j). UDS on the F chassis (19 02 0C): 59 02, the
 // mask, records of a code of three bytes and a status byte (code 0x100000 + j).
 struct FaultFramingRow {
@@ -247,7 +247,8 @@ const FaultFramingRow kFaultFramingRows[] = {
     {"UDS, 255 bytes", true, 63, 0, 0},
 };
 
-// The row's answer data from the service byte on, and the faults its whole records give.
+// The row's answer data from the service byte on, and the faults its records give: a record
+// whose code bytes all came is a fault, without its status byte too.
 std::pair<Bytes, Faults> faultAnswer(const FaultFramingRow& row) {
   Bytes data = row.uds ? Bytes{0x59, 0x02, 0xFF} : Bytes{0x58, static_cast<uint8_t>(row.promised)};
   Faults faults;
@@ -258,6 +259,7 @@ std::pair<Bytes, Faults> faultAnswer(const FaultFramingRow& row) {
   }
   const Bytes cut = row.uds ? Bytes{0x10, 0xEE, 0xEE, 0x08} : Bytes{0x10, 0xEE, 0x20};
   data.insert(data.end(), cut.begin(), cut.begin() + row.partial);
+  if (row.partial >= (row.uds ? 3 : 2)) faults.emplace_back(row.uds ? 0x10EEEE : 0x10EE, kFaultTypeCarMaker);
   return {data, faults};
 }
 
