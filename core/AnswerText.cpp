@@ -60,6 +60,12 @@ void dropStatusLinesBeforeAnswer(Bytes& answer) {
   }
 }
 
+std::string withLineEndsAsHashes(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = '#';
+  return text;
+}
+
 std::string hexPairsText(const Bytes& data) {
   static const char* digits = "0123456789ABCDEF";
   std::string out;

@@ -45,6 +45,8 @@ bool isAdapterStatusLine(std::string_view line);
 // answer, each with the line ends that follow it. Nothing else changes.
 void dropStatusLinesBeforeAnswer(Bytes& answer);
 
+// The text with every CR and LF written as '#', as the session log shows answers.
+std::string withLineEndsAsHashes(std::string text);
 // The bytes as upper-case hex pairs joined by one blank ("80 12 F1"); none give the empty text.
 std::string hexPairsText(const Bytes& data);
 // Every byte as " <index>: <signed value>><the byte as a Latin-1 character><", for the logs.

@@ -17,13 +17,6 @@ constexpr const char* kClass = "ConnectionThreadBT";
 
 std::string opName(const char* operation) { return std::string("-[") + kClass + " " + operation + "]"; }
 
-// The text with every CR and LF written as '#', as the session log shows answers.
-std::string withoutLineEnds(std::string text) {
-  for (char& c : text)
-    if (c == '\r' || c == '\n') c = '#';
-  return text;
-}
-
 }  // namespace
 
 std::string ConnectionThreadBase::currentMessageString() const {
@@ -150,13 +143,6 @@ ConnectionThreadBT::ConnectWait ConnectionThreadBT::waitForConnection(
     // A stream gives up before the time it was given only when the connection failed.
     if (clock::now() < sliceEnd || sliceEnd >= deadline) return ConnectWait::Failed;
   }
-}
-
-void ConnectionThreadBT::pauseUnlessStopped(std::chrono::milliseconds length) const {
-  using clock = std::chrono::steady_clock;
-  const auto end = clock::now() + length;
-  for (auto now = clock::now(); now < end && !stopped(); now = clock::now())
-    std::this_thread::sleep_for(std::min<clock::duration>(end - now, timing_.pollSlice));
 }
 
 void ConnectionThreadBT::startAndRun() {
@@ -474,13 +460,14 @@ ConnectionThreadBT::Read ConnectionThreadBT::readAnswer(const CommMessage& messa
 
   const bool connected = mainDataManager_.connectionStatus.load() == kConnectionUp;
   if (!connected) {
-    pauseUnlessStopped(timing_.notConnectedPause);
+    pauseUnless(timing_.notConnectedPause, timing_.pollSlice, [this] { return stopped(); });
     if (s)
       if (auto got = s->answerWithoutConnection(requestText)) collector.takeAsItIs(*got);
   } else {
     minimumWaitTimerForMessageReception.start(timing_.answerStartDeadline);
     minimumTimeForMessageReceptionReached = false;
-    if (mainDataManager_.communicationSpeed.load() == 0) pauseUnlessStopped(timing_.slowSpeedPause);
+    if (mainDataManager_.communicationSpeed.load() == 0)
+      pauseUnless(timing_.slowSpeedPause, timing_.pollSlice, [this] { return stopped(); });
     while (!maximumTimeForMessageReceptionReached.load() &&
            !minimumTimeForMessageReceptionReached.load() &&
            mainDataManager_.connectionStatus.load() == kConnectionUp) {
@@ -559,7 +546,7 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
     // The adapter had not given up a request abandoned before: this request's line stopped that
     // work and went nowhere. Nothing reached a unit, so the line goes out once more.
     log(op, " the adapter was busy with an earlier request and ignored this one: >" +
-                withoutLineEnds(read.display) + "<");
+                withLineEndsAsHashes(read.display) + "<");
     if (write(Bytes(requestText.begin(), requestText.end()), true)) {
       log(op, " sent again: >" + requestText + "<");
       read = readAnswer(message, requestText);
@@ -568,7 +555,7 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
 
   char counter[16];
   std::snprintf(counter, sizeof counter, "%04d", receivedMessagesCounter_.load());
-  const std::string line = withoutLineEnds("RAW: >" + std::string(counter) + "< >" +
+  const std::string line = withLineEndsAsHashes("RAW: >" + std::string(counter) + "< >" +
                                            std::to_string(message.commTag) + "< >" + requestText +
                                            "< >" + read.display + "< BT");
   if (mainDataManager_.sessionLogFlag.load()) mainDataManager_.logItToDebugProtocol(line);

@@ -143,8 +143,6 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   // Waits for the connection until the deadline, looking at the stop every poll slice.
   ConnectWait waitForConnection(AdapterStream& stream, std::chrono::steady_clock::time_point deadline,
                                 std::string* error);
-  // Sleeps, but gives the sleep up within a poll slice once the run is told to stop.
-  void pauseUnlessStopped(std::chrono::milliseconds length) const;
   // One read of the answer to the request last written, as the public read describes it.
   struct Read {
     Bytes answer;

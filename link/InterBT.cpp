@@ -39,12 +39,6 @@ void logClassOp(const char* operation, const std::string& message) {
   MainDataManager::myLogI(std::string("+[InterBT ") + operation + "]", message);
 }
 
-std::string withHashes(std::string text) {
-  for (char& c : text)
-    if (c == '\r' || c == '\n') c = '#';
-  return text;
-}
-
 // The two characters at from as a hex number, leading blanks skipped; -1 when none is there.
 int hexAt(const Bytes& data, long from) {
   if (from < 0 || static_cast<size_t>(from + 2) > data.size())
@@ -163,10 +157,7 @@ void InterBT::forgetAdapterSetUp() {
 }
 
 void InterBT::pause(std::chrono::milliseconds length) const {
-  const auto end = std::chrono::steady_clock::now() + length;
-  for (auto now = std::chrono::steady_clock::now(); now < end && !runStopped();
-       now = std::chrono::steady_clock::now())
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(end - now, timing_.pollSlice));
+  pauseUnless(length, timing_.pollSlice, [this] { return runStopped(); });
 }
 
 void InterBT::connectBluetooth() { connected(); }
@@ -517,7 +508,7 @@ std::optional<CommAnswer> InterBT::try_convertCANbufferIntoKWPFormat(CommAnswer&
   const int format = std::min(0x80 + length, 0xFF);
   std::string result = echo + " \r" + hexByteText(format) + " F1 " + sender + " " +
                        hexPairsText(payload) + " FF";
-  logOp(op, " -> KWPString >" + withHashes(result) + "<");
+  logOp(op, " -> KWPString >" + withLineEndsAsHashes(result) + "<");
   answer.buffer.assign(result.begin(), result.end());
   answer.responseType = kResponseValidAnswer;
   answer.convertedLength = length;

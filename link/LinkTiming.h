@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <thread>
 
 namespace torvex {
 
@@ -22,6 +25,16 @@ struct LinkTiming {
   ms caf1Pause{750};              // between each "AT CAF1" and its read
   ms pollSlice{20};               // a waiting reader looks at the connection status this often
 };
+
+// Sleeps for the length, looking every slice whether to give the sleep up: a pause of the link
+// gives way to a stop of the run within a poll slice.
+inline void pauseUnless(std::chrono::milliseconds length, std::chrono::milliseconds slice,
+                        const std::function<bool()>& giveUp) {
+  using clock = std::chrono::steady_clock;
+  const auto end = clock::now() + length;
+  for (auto now = clock::now(); now < end && !giveUp(); now = clock::now())
+    std::this_thread::sleep_for(std::min<clock::duration>(end - now, slice));
+}
 
 // The reader's chunk buffer: the most bytes one read call takes.
 inline constexpr size_t kResponseBufferLen = 17000;
