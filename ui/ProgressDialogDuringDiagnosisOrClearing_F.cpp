@@ -83,7 +83,8 @@ ProgressDialogDuringDiagnosisOrClearing_F::ProgressDialogDuringDiagnosisOrCleari
   layout->addStretch(1);
   ButtonRow* buttons = ButtonRow::atFootOf(this);
   buttons->addButton(okBtn);
-  buttons->addButton(cancelBtn);
+  // Cancel during the run, OK at its end: one place.
+  buttons->addButtonInSlotOf(okBtn, cancelBtn);
   connect(okBtn, &QPushButton::clicked, this, [this] { theOKBtnTapped(); });
   connect(cancelBtn, &QPushButton::clicked, this, [this] { theCancelBtnTapped(); });
 

@@ -163,6 +163,15 @@ ProgressDialogDuringConnectionTest_F* runConnectionTest(test::UiHarness& ui) {
   return dialog;
 }
 
+// Runs the connection test and opens the diagnosis screen from its dialog; nothing when either
+// does not come.
+Diagnosis_Screen* openDiagnosisAfterConnectionTest(test::UiHarness& ui) {
+  ProgressDialogDuringConnectionTest_F* connection = runConnectionTest(ui);
+  if (!connection) return nullptr;
+  connection->theDiagnoseBtnTapped();
+  return qobject_cast<Diagnosis_Screen*>(ui.stack().topScreen());
+}
+
 // Waits until the operation behind the dialog has ended and OK is offered.
 ProgressDialogDuringDiagnosisOrClearing_F* waitForOK(test::UiHarness& ui) {
   auto* dialog = qobject_cast<ProgressDialogDuringDiagnosisOrClearing_F*>(ui.stack().topScreen());
@@ -475,6 +484,57 @@ TEST(DiagnosisScreens, DiagnoseSelectClearAndMailTheReport) {
   }
 }
 
+// The four buttons at the foot keep their places whether the start button and "show faults" are
+// shown or not: choosing all or none, and the first diagnosis, move and resize none of them.
+TEST(DiagnosisScreens, FootButtonsKeepTheirPlaces) {
+  CarBehindTheAdapter app("en");
+  test::UiHarness& ui = app.ui;
+  WorkableModell& model = chooseModel(ui);
+  Diagnosis_Screen* diagnosis = openDiagnosisAfterConnectionTest(ui);
+  ASSERT_NE(diagnosis, nullptr);
+  const WrapButton* const buttons[] = {diagnosis->backBtn, diagnosis->all_noneBtn, diagnosis->continueBtn,
+                                       diagnosis->zeigeFehlerBtn};
+  auto places = [&] {
+    std::vector<QRect> r;
+    for (const WrapButton* b : buttons) r.push_back(ui.placeInWindow(b));
+    return r;
+  };
+  auto shown = [&] {
+    std::vector<bool> v;
+    for (const WrapButton* b : buttons) v.push_back(b->isVisibleTo(diagnosis));
+    return v;
+  };
+  // Nothing chosen, no diagnosis yet: back and all/none alone.
+  const std::vector<QRect> before = places();
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false}));
+  // Back, all/none, start and show faults, left to right, each in a place of its own.
+  for (size_t i = 1; i < before.size(); ++i) EXPECT_GT(before[i].left(), before[i - 1].right());
+
+  EXPECT_EQ(ui.tapAt(before[1].center()), diagnosis->all_noneBtn);
+  EXPECT_EQ(model.getNumberOfSelectedWorkableECUsForDiagnosis(), model.getNumberOfAllWorkableECUs());
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false}));
+  EXPECT_EQ(places(), before);
+
+  EXPECT_EQ(ui.tapAt(before[2].center()), diagnosis->continueBtn);
+  ProgressDialogDuringDiagnosisOrClearing_F* progress = waitForOK(ui);
+  ASSERT_NE(progress, nullptr);
+  progress->theOKBtnTapped();
+  ui.settle();
+  auto* summary = top<KategorySummary_Screen>(ui);
+  ASSERT_NE(summary, nullptr);
+  summary->backBtnTapped();
+  ui.settle();
+  ASSERT_EQ(top<Diagnosis_Screen>(ui), diagnosis);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(places(), before);
+
+  EXPECT_EQ(ui.tapAt(before[1].center()), diagnosis->all_noneBtn);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, true}));
+  EXPECT_EQ(places(), before);
+  EXPECT_EQ(ui.tapAt(before[3].center()), diagnosis->zeigeFehlerBtn);
+  EXPECT_NE(top<KategorySummary_Screen>(ui), nullptr);
+}
+
 // Cancel in the adapter's set-up, from the home screen's diagnosis button: the request in
 // progress is abandoned at once, nothing more goes to the adapter, and the dialog says the run is
 // stopping until its worker has ended, then shows the cancelled end with nothing asked. The run
@@ -570,10 +630,7 @@ TEST(DiagnosisScreens, CancelDuringAUnitsRequestAbandonsItAndTheLinkStaysInStep)
   car.answers(0x40, {});  // the engine (0x12) is silent, 0x60 holds a fault
   car.answers(0x60, {0x1234});
   WorkableModell& model = chooseModel(ui);
-  ProgressDialogDuringConnectionTest_F* connection = runConnectionTest(ui);
-  ASSERT_NE(connection, nullptr);
-  connection->theDiagnoseBtnTapped();
-  auto* diagnosis = top<Diagnosis_Screen>(ui);
+  Diagnosis_Screen* diagnosis = openDiagnosisAfterConnectionTest(ui);
   ASSERT_NE(diagnosis, nullptr);
   for (int address : {0x12, 0x40, 0x60})
     diagnosis->rightSide_SelectForDiagnosis_ECU_F->tapRow(sectionWithUnit(model, address), 0);

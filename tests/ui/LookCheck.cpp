@@ -144,7 +144,6 @@ std::vector<std::string> controlsOutOfView(QWidget* root) {
 
 std::vector<std::string> buttonRowFaults(QWidget* root) {
   std::vector<std::string> problems;
-  auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
   const int left = ButtonRow::kSideMargin;
   const int right = root->width() - ButtonRow::kSideMargin;
   for (ButtonRow* row : root->findChildren<ButtonRow*>()) {
@@ -153,23 +152,30 @@ std::vector<std::string> buttonRowFaults(QWidget* root) {
     for (QPushButton* b : row->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
       if (b->isVisible()) buttons.push_back(rectIn(b, root));
     if (buttons.empty()) continue;
-    std::sort(buttons.begin(), buttons.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
     const std::string name = nameOf(row);
-    const auto [narrowest, widest] = std::minmax_element(
-        buttons.begin(), buttons.end(), [](const QRect& a, const QRect& b) { return a.width() < b.width(); });
-    if (widest->width() - narrowest->width() > 1)
-      problems.push_back(name + ": buttons of " + std::to_string(narrowest->width()) + " and " +
-                         std::to_string(widest->width()) + " px in one row");
-    if (!near(buttons.front().left(), left) || !near(buttons.back().right() + 1, right))
-      problems.push_back(name + ": the buttons span " + std::to_string(buttons.front().left()) + " to " +
-                         std::to_string(buttons.back().right() + 1) + ", not the row from " + std::to_string(left) +
-                         " to " + std::to_string(right));
-    for (size_t i = 0; i < buttons.size(); ++i) {
-      if (buttons[i].height() != ButtonRow::kButtonHeight)
-        problems.push_back(name + ": a button " + std::to_string(buttons[i].height()) + " px high");
-      if (i > 0 && !near(buttons[i].left() - buttons[i - 1].right() - 1, ButtonRow::kSpacing))
-        problems.push_back(name + ": buttons " + std::to_string(buttons[i].left() - buttons[i - 1].right() - 1) +
-                           " px apart");
+    // The row between its margins is cut into equal slots, one gap apart; a shown button fills
+    // one of them, and a hidden one leaves its slot empty.
+    const int n = std::max(1, row->slotCount());
+    const double pitch = (right - left + ButtonRow::kSpacing) / static_cast<double>(n);
+    const double slotWidth = pitch - ButtonRow::kSpacing;
+    auto within = [](double a, double b) { return std::abs(a - b) <= 1.0; };
+    std::vector<int> taken;
+    for (const QRect& b : buttons) {
+      const std::string where = std::to_string(b.left()) + " to " + std::to_string(b.right() + 1);
+      if (b.height() != ButtonRow::kButtonHeight)
+        problems.push_back(name + ": a button " + std::to_string(b.height()) + " px high");
+      if (!within(b.width(), slotWidth))
+        problems.push_back(name + ": a button " + std::to_string(b.width()) + " px wide in one row of " +
+                           std::to_string(n) + " slots of " + std::to_string(std::lround(slotWidth)) + " px");
+      const int slot = static_cast<int>(std::lround((b.left() - left) / pitch));
+      if (slot < 0 || slot >= n || !within(b.left(), left + slot * pitch) ||
+          !within(b.right() + 1, left + slot * pitch + slotWidth))
+        problems.push_back(name + ": a button spans " + where + ", in none of the " + std::to_string(n) +
+                           " slots of the row from " + std::to_string(left) + " to " + std::to_string(right));
+      else if (std::find(taken.begin(), taken.end(), slot) != taken.end())
+        problems.push_back(name + ": two buttons shown in slot " + std::to_string(slot));
+      else
+        taken.push_back(slot);
     }
   }
 

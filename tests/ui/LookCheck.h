@@ -27,9 +27,9 @@ std::vector<std::string> cutTexts(QWidget* root);
 // Controls wholly or partly outside the visible area, unless they are rows of a list that
 // scrolls to them (a long text does not show that a control follows it).
 std::vector<std::string> controlsOutOfView(QWidget* root);
-// Button rows that differ from the kit's one rule (ButtonRow): equal widths filling the row
-// between the row's margins from the screen's edges, one height, one gap; buttons side by side,
-// or at the screen's foot, that are not in such a row.
+// Button rows that differ from the kit's one rule (ButtonRow): the row between its margins from
+// the screen's edges cut into equal slots one gap apart, each shown button filling a slot of its
+// own at one height; buttons side by side, or at the screen's foot, that are not in such a row.
 std::vector<std::string> buttonRowFaults(QWidget* root);
 // Segmented controls whose chosen segment does not stand out from the others at a glance.
 std::vector<std::string> unclearChoices(QWidget* root);

@@ -213,9 +213,18 @@ TEST(LookCheck, FindsButtonRowsThatDiffer) {
          auto* b = screen->findChild<QPushButton*>("button2");
          b->setGeometry(b->x(), b->y(), b->width() - 20, b->height());
        }},
-      {"the kit's row put within the content's side margins", kitRow(-1, true), "not the row from"},
+      {"the kit's row put within the content's side margins", kitRow(-1, true), "in none of the 4 slots of the row from"},
+      {"two buttons that share a slot, shown together",
+       [](QWidget* screen, QVBoxLayout* content) {
+         content->addStretch();
+         ButtonRow* row = ButtonRow::atFootOf(screen);
+         QPushButton* ok = row->addButton(new QPushButton("OK"));
+         row->addButtonInSlotOf(ok, new QPushButton("Abbrechen"));
+       },
+       "two buttons shown in slot 0"},
       {"the kit's row of four", kitRow(-1), nullptr},
-      {"the kit's row with a hidden button, whose room the others take", kitRow(3), nullptr},
+      {"the kit's row with a hidden button, whose slot stays empty", kitRow(1), nullptr},
+      {"the kit's row with its last button hidden", kitRow(3), nullptr},
       {"the kit's row within content that has no side margins",
        [kitRow](QWidget* screen, QVBoxLayout* content) {
          content->setContentsMargins(0, 0, 0, 0);

@@ -390,6 +390,42 @@ TEST_F(MonitoringScreenTest, KLineEngineSlotsValuesAndEngineLog) {
   ASSERT_TRUE(ui->screenshot("monitoring_kline_en"));
 }
 
+// The three buttons at the foot keep their places while the engine-log button comes and goes, so
+// a second tap on the spot where the user started the monitoring stops it (and opens no
+// engine-log question, whose "New" would delete the old log).
+TEST_F(MonitoringScreenTest, FootButtonsKeepTheirPlacesSoASecondTapOnStartStops) {
+  connect(kProtocolKLine);
+  TwoSlots two;
+  ASSERT_NO_FATAL_FAILURE(openWithTwoSlots(two));
+  SelectParameter_Screen* screen = two.screen;
+  scriptAnswers(two.selection);
+  const WrapButton* const buttons[] = {screen->backBtn, screen->startStopMonitoringBtn, screen->logStatusBtn};
+  auto places = [&] {
+    std::vector<QRect> r;
+    for (const WrapButton* b : buttons) r.push_back(ui->placeInWindow(b));
+    return r;
+  };
+  const std::vector<QRect> before = places();
+  // Back, start/stop and the engine log, left to right, each in a place of its own.
+  for (size_t i = 1; i < before.size(); ++i) EXPECT_GT(before[i].left(), before[i - 1].right());
+  EXPECT_FALSE(screen->logStatusBtn->isVisible());
+
+  const QPoint start = before[1].center();
+  EXPECT_EQ(ui->tapAt(start), screen->startStopMonitoringBtn);
+  EXPECT_TRUE(screen->monitoringCanRun());
+  EXPECT_TRUE(screen->logStatusBtn->isVisible());
+  EXPECT_EQ(places(), before);
+
+  EXPECT_EQ(ui->tapAt(start), screen->startStopMonitoringBtn);
+  EXPECT_FALSE(screen->monitoringCanRun());
+  EXPECT_EQ(screen->startStopMonitoringBtn->title(), "Start monitoring");
+  EXPECT_EQ(alert(), nullptr) << "the engine-log question opened";
+  EXPECT_FALSE(mdm().engineParameterLogFlag.load());
+  ASSERT_TRUE(LongOperation::waitUntilIdle(std::chrono::seconds(60)));
+  ui->settle();
+  EXPECT_EQ(places(), before);
+}
+
 // An engine log that cannot be written: "New" in a read-only folder says that the old log could
 // not be deleted and starts nothing; a disk that fills while logging stops the logging, sets the
 // button back and says so once, and the log ends with its last whole line.

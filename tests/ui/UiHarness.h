@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QRect>
 #include <functional>
 #include <stdexcept>
 #include <QDir>
@@ -93,6 +95,26 @@ class UiHarness {
     settle();
     return true;
   }
+  // Where the widget stands in the window, shown or not.
+  QRect placeInWindow(const QWidget* widget) {
+    return {widget->mapTo(delegate->window(), QPoint(0, 0)), widget->size()};
+  }
+  // A tap as the user makes it on a spot of the window: the press and the release go to what
+  // stands there, which is answered (nothing where no widget stands).
+  QWidget* tapAt(QPoint inWindow) {
+    QWidget* window = delegate->window();
+    QWidget* hit = window->childAt(inWindow);
+    if (!hit) return nullptr;
+    const QPointF at = hit->mapFrom(window, QPointF(inWindow));
+    const QPointF global = window->mapToGlobal(QPointF(inWindow));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, global, Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(hit, &event);
+    }
+    settle();
+    return hit;
+  }
   // Saves a picture of the whole window under the build folder's screenshots/ and fails the
   // test for every fault of its look.
   bool screenshot(const QString& name) {
@@ -109,3 +131,8 @@ class UiHarness {
 };
 
 }  // namespace torvex::test
+
+// A place in the window, as a failed expectation shows it.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}

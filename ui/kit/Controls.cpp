@@ -196,18 +196,18 @@ WrapButton* ButtonRow::addWrapButton(const QString& objectName) {
   return addButton(button);
 }
 
-void ButtonRow::adopt(QPushButton* button) {
+void ButtonRow::adopt(QPushButton* button, int slot) {
   button->setParent(this);
   button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  button->installEventFilter(this);
-  buttons_.push_back(button);
+  buttons_.push_back({button, slot});
   if (!button->isHidden()) button->show();
   placeButtons();
 }
 
-bool ButtonRow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) placeButtons();
-  return QWidget::eventFilter(watched, event);
+int ButtonRow::slotOf(const QPushButton* button) {
+  for (const Placed& p : buttons_)
+    if (p.button == button) return p.slot;
+  return slotCount_++;
 }
 
 void ButtonRow::resizeEvent(QResizeEvent* event) {
@@ -226,21 +226,19 @@ void ButtonRow::showEvent(QShowEvent* event) {
 }
 
 void ButtonRow::placeButtons() {
-  std::vector<QPushButton*> shown;
-  for (QPushButton* b : buttons_)
-    if (!b->isHidden()) shown.push_back(b);
-  if (shown.empty()) return;
+  if (slotCount_ == 0) return;
   // The row's margins from the screen's edges, wherever the row lies on the screen.
   QWidget* screen = screenOf(this);
   const int offset = screen == this ? 0 : mapTo(screen, QPoint(0, 0)).x();
   const int left = qBound(0, kSideMargin - offset, width());
   const int right = qBound(left, screen->width() - kSideMargin - offset, width());
-  const int n = static_cast<int>(shown.size());
+  const int n = slotCount_;
   const int room = qMax(0, right - left - (n - 1) * kSpacing);
-  for (int i = 0; i < n; ++i) {
-    const int x = left + room * i / n + i * kSpacing;
-    const int end = left + room * (i + 1) / n + i * kSpacing;
-    shown[static_cast<size_t>(i)]->setGeometry(x, 0, end - x, kButtonHeight);
+  // Every button in its slot, shown or not, so that showing one later moves nothing.
+  for (const Placed& p : buttons_) {
+    const int x = left + room * p.slot / n + p.slot * kSpacing;
+    const int end = left + room * (p.slot + 1) / n + p.slot * kSpacing;
+    p.button->setGeometry(x, 0, end - x, kButtonHeight);
   }
 }
 

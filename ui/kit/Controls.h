@@ -99,11 +99,13 @@ class WrapButton : public QPushButton {
   QLabel* label_;
 };
 
-// The row of buttons at a screen's foot, the same on every screen: its buttons stand side by
-// side kSideMargin from the screen's edges (wherever the row itself lies), equally wide and
-// filling the row, kButtonHeight high and kSpacing apart. A hidden button gives its room to the
-// others; the row keeps its height when all are hidden. Narrow margins leave four buttons room
-// for a long word of a title.
+// The row of buttons at a screen's foot, the same on every screen: the row from kSideMargin off
+// the screen's edges (wherever the row itself lies) is cut into equally wide slots kSpacing
+// apart, one for each button in the order they were added, kButtonHeight high. A button keeps
+// its slot whether it is shown or not: showing, hiding or retitling one moves and resizes no
+// other, so a second tap on one spot reaches the same button. Two buttons that are never shown
+// together and take turns in one place share a slot. The row keeps its height when all are
+// hidden. Narrow margins leave four buttons room for a long word of a title.
 class ButtonRow : public QWidget {
   Q_OBJECT
 
@@ -116,26 +118,41 @@ class ButtonRow : public QWidget {
   // A new row at the foot of a screen laid out with layOutWithTitleBar: under its content,
   // across the screen's width, above the band kept free for notices.
   static ButtonRow* atFootOf(QWidget* screen);
-  // Puts the button at the row's end; the row takes it over and places it.
+  // Puts the button into a slot of its own at the row's end; the row takes it over and places it.
   template <class Button>
   Button* addButton(Button* button) {
-    adopt(button);
+    adopt(button, slotCount_++);
     return button;
   }
-  // A new button whose title wraps onto two lines where it must.
+  // Puts the button into the slot of one the row holds already: the two take turns there and
+  // are never shown together.
+  template <class Button>
+  Button* addButtonInSlotOf(const QPushButton* other, Button* button) {
+    adopt(button, slotOf(other));
+    return button;
+  }
+  // A new button, in a slot of its own, whose title wraps onto two lines where it must.
   WrapButton* addWrapButton(const QString& objectName);
+  // The number of slots the row is cut into.
+  int slotCount() const { return slotCount_; }
   QSize sizeHint() const override;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void adopt(QPushButton* button);
+  struct Placed {
+    QPushButton* button;
+    int slot;
+  };
+  void adopt(QPushButton* button, int slot);
+  // The slot of a button the row holds; a new slot for any other.
+  int slotOf(const QPushButton* button);
   void placeButtons();
-  std::vector<QPushButton*> buttons_;
+  std::vector<Placed> buttons_;
+  int slotCount_ = 0;
 };
 
 // The turning wheel shown while something runs.
