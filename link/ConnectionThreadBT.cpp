@@ -294,14 +294,14 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message) {
   }
   setCurrentMessage(text, message.buffer);
   requestSent_ = false;
-  // The log calls a request sent only when it goes out.
+  const Claim claim{"sendBTMessage:", ">" + text + "<", ""};
+  // The log calls a request sent only once it is written.
   if (const char* why = whyNotSent()) {
-    log("sendBTMessage:", ">" + text + "< not sent: " + why);
+    logNotSent(&claim, why);
     return;
   }
   // Decided once: a stop from now on finds the request on its way, and abandons its answer.
-  log("sendBTMessage:", ">" + text + "<");
-  requestSent_ = writeNow(Bytes(text.begin(), text.end()), true);
+  requestSent_ = writeNow(Bytes(text.begin(), text.end()), true, &claim);
 }
 
 void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiFrame,
@@ -310,16 +310,17 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiF
   text += suffixForMultiFrame == 1 ? " 1" : " 0";
   setCurrentMessage(text, message.buffer);
   requestSent_ = false;
+  const Claim claim{"sendBTMessage:isMultiFrame:suffixForMultiFrame:", "-->" + text + "<", "\r\n"};
   if (const char* why = whyNotSent()) {
-    log("sendBTMessage:isMultiFrame:suffixForMultiFrame:", "-->" + text + "< not sent: " + why);
+    logNotSent(&claim, why);
     return;
   }
-  log("sendBTMessage:isMultiFrame:suffixForMultiFrame:", "-->" + text + "<\r\n");
+  // The simulation takes no raw frames: nothing is written.
   if (auto s = stream(); s && !s->takesRawFrames()) {
-    log("sendBTMessage:isMultiFrame:suffixForMultiFrame:", "<Multi-Frame->" + text + "<");
+    log(claim.operation, "<Multi-Frame->" + text + "<");
     return;
   }
-  requestSent_ = writeNow(Bytes(text.begin(), text.end()), true);
+  requestSent_ = writeNow(Bytes(text.begin(), text.end()), true, &claim);
 }
 
 bool ConnectionThreadBT::write(const Bytes& data, bool withCR) {
@@ -328,11 +329,11 @@ bool ConnectionThreadBT::write(const Bytes& data, bool withCR) {
     log("write:withCR:", " the run was stopped: not sent");
     return false;
   }
-  return writeNow(data, withCR);
+  return writeNow(data, withCR, nullptr);
 }
 
-bool ConnectionThreadBT::writeNow(const Bytes& data, bool withCR) {
-  const bool sent = writeThread(data, withCR);
+bool ConnectionThreadBT::writeNow(const Bytes& data, bool withCR, const Claim* claim) {
+  const bool sent = writeThread(data, withCR, claim);
   if (!sent) lastWriteFailed_ = true;
   {
     std::lock_guard lock(wakeMutex_);
@@ -342,10 +343,17 @@ bool ConnectionThreadBT::writeNow(const Bytes& data, bool withCR) {
   return sent;
 }
 
-bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
+void ConnectionThreadBT::logNotSent(const Claim* claim, const std::string& why) const {
+  if (claim)
+    log(claim->operation, claim->marked + " not sent: " + why);
+  else
+    log("writeThread:withCR:", " not sent: " + why);
+}
+
+bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR, const Claim* claim) {
   size_t needed = data.size() + (withCR ? 2 : 0);
   if (needed > kWriteAreaLen) {
-    log("writeThread:withCR:", "  request too long for the write area, not sent");
+    logNotSent(claim, "too long for the write area");
     return false;
   }
   uint8_t area[kWriteAreaLen];
@@ -356,36 +364,35 @@ bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR) {
   }
   auto s = stream();
   std::string error = "no stream";
-  bool ok = false;
   // The connection check's own write deadline, measured by the waiting thread, passes first;
   // this bound only keeps a write on a worker from waiting for ever.
   const auto deadline =
       std::chrono::steady_clock::now() + timing_.writeDeadline + timing_.writeDeadline / 2;
   const ConnectWait connection = s ? waitForConnection(*s, deadline, &error) : ConnectWait::Failed;
   if (connection == ConnectWait::Stopped) {
-    log("writeThread:withCR:", " the run was stopped before the connection was up: not sent");
+    logNotSent(claim, "the run was stopped before the connection was up");
     return false;
   }
-  if (connection == ConnectWait::Up) {
-    // Output of earlier requests that nobody read must not begin this request's answer.
-    bool atEnd = false;
-    const Bytes dropped = s->drain(kMaxDrainBytes, &atEnd);
-    if (!dropped.empty()) {
-      log("writeThread:withCR:",
-          " dropped " + std::to_string(dropped.size()) + " bytes of earlier output");
-      step_.dropped(dropped);
-    }
-    if (atEnd)
-      error = "the adapter has closed the connection";
-    else
-      ok = s->writeAll(area, needed, deadline, &error);
+  if (connection == ConnectWait::Failed) {
+    logNotSent(claim, "the connection did not come up: " + error);
+    connectionLost();
+    return false;
   }
-  if (!ok) {
-    log("writeThread:withCR:", "  Exception during write: " + error);
+  // Output of earlier requests that nobody read must not begin this request's answer.
+  bool atEnd = false;
+  const Bytes dropped = s->drain(kMaxDrainBytes, &atEnd);
+  if (!dropped.empty()) {
+    log("writeThread:withCR:", " dropped " + std::to_string(dropped.size()) + " bytes of earlier output");
+    step_.dropped(dropped);
+  }
+  if (atEnd) error = "the adapter has closed the connection";
+  if (atEnd || !s->writeAll(area, needed, deadline, &error)) {
+    logNotSent(claim, "Exception during write: " + error);
     connectionLost();
     return false;
   }
   step_.written(std::string(data.begin(), data.end()));
+  if (claim) log(claim->operation, claim->marked + claim->tail);
   log("writeThread:withCR:", "write OK NO delay:");
   return true;
 }

@@ -105,8 +105,9 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   bool checkIfConnected();
 
   // Writes a request with CR LF: an adapter command as its text, a telegram as its service bytes.
-  // A request that cannot go out (the run was told to stop, the link is not connected) is
-  // logged as not sent.
+  // The log calls it sent once its connection is up and it is written; a request that does not
+  // go out (the run was told to stop, the link is not connected, the connection did not come up,
+  // the write failed) is logged as not sent, with the reason.
   void sendBTMessage(const CommMessage& message);
   // Writes one raw CAN frame of a split write with its reply-count suffix (" 1" or " 0").
   void sendBTMessage(const CommMessage& message, bool isMultiFrame, int suffixForMultiFrame);
@@ -135,9 +136,18 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   CommAnswer globalCommAnswer() const;
 
  private:
-  // The write once it is decided: no second look at the stop or the connection status.
-  bool writeNow(const Bytes& data, bool withCR);
-  bool writeThread(const Bytes& data, bool withCR);
+  // What the session log says of a request: under its operation, its text between marks, as
+  // sent (with the tail) once it is written, else as not sent and why.
+  struct Claim {
+    const char* operation;
+    std::string marked;
+    std::string tail;
+  };
+  void logNotSent(const Claim* claim, const std::string& why) const;
+  // The write once it is decided: no second look at the stop or the connection status. With a
+  // claim, the log calls the request sent only once its connection is up and it is written.
+  bool writeNow(const Bytes& data, bool withCR, const Claim* claim);
+  bool writeThread(const Bytes& data, bool withCR, const Claim* claim);
   // How waiting for the stream's connection ended.
   enum class ConnectWait { Up, Failed, Stopped };
   // Waits for the connection until the deadline, looking at the stop every poll slice.

@@ -141,9 +141,10 @@ void FaultMemoryRuns::performDiagnosis(const ProcedureContext& context, Progress
       unit = car->createNewWECUinOtherKategorieWithECUID(a);
       display = unit ? unit->getName() : std::string();
     }
+    // Named in the log only when it is asked.
+    if (ends()) return;
     MainDataManager::myLogI(kDiagnosisLog, " -> diagnosing: " + std::to_string(k) + " ECUID=" +
                                                hexByteText(a) + " >" + display + "<");
-    if (ends()) return;
     message(progress, progressPercent(k + 1, T), kMsgDiagnosisUnitAsked, k + 1);
     if (unit) FehlerLesenECUV::findFaultsForWECU(context, *unit, P);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include "procedures/FaultMemoryRuns.h"
@@ -77,6 +78,18 @@ std::vector<std::string> loggedAsSent(const std::string& console) {
       texts.push_back(line.substr(open + 1, close - open - 1));
   }
   return texts;
+}
+
+// Whether the log names a unit as diagnosed that the run then did not ask: its "-> diagnosing:"
+// line is the last before the run's end.
+bool namesAUnitNotAsked(const std::string& console) {
+  std::vector<std::string> lines;
+  std::istringstream in(console);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (size_t i = lines.size(); i-- > 0;)
+    if (lines[i].find(" -> diagnosing: ") != std::string::npos)
+      return i + 1 < lines.size() && lines[i + 1].find("Diagnosis INTERRUPTED") != std::string::npos;
+  return false;
 }
 
 // What a monitoring run showed and how it ended.
@@ -275,6 +288,7 @@ TEST_P(StopTable, AStopAtAnyRequestAbandonsItAndSendsNothingMore) {
     // The log calls sent exactly what the adapter received (the probe's answer shows that all
     // of it has come in), and nothing was read for a request that never went out.
     EXPECT_EQ(loggedAsSent(runLog), sent);
+    EXPECT_FALSE(namesAUnitNotAsked(runLog));
     EXPECT_LE(runReads, static_cast<int>(sent.size()));
     EXPECT_TRUE(sent.size() > i && sent.size() <= lastSentBeforeTheStop(clean, i) + 1 &&
                 std::equal(sent.begin(), sent.end(), clean.begin()))
@@ -407,6 +421,37 @@ TEST_F(StopTable, AReconnectThatDoesNotComeUpEndsTheLinkAsLost) {
   EXPECT_TRUE(link->hasLostConnection());
   EXPECT_TRUE(ended(kMsgConnectionLost));
   EXPECT_FALSE(ended(kMsgDiagnosisDone));
+}
+
+// A connection test whose connect hangs (the adapter takes no connection): stopped by the user,
+// or given up at the write deadline, the check's "ATZ" never reached the adapter, and the log
+// says so with the reason instead of calling it sent.
+TEST_F(StopTable, AConnectionCheckWhoseConnectHangsLogsNothingAsSent) {
+  choose(eModel);
+  fake.hangNewConnections();
+  withPump = true;
+  for (const bool byTheUser : {true, false}) {
+    SCOPED_TRACE(byTheUser ? "stopped" : "the write deadline passed");
+    platform.console.clear();
+    hooks->stages.clear();
+    const int pumpsBefore = hooks->pumps.load();
+    std::thread closer([&] {
+      if (!byTheUser) return;
+      // Some slices of waiting for the connection, then the stop.
+      while (hooks->pumps.load() < pumpsBefore + 3) std::this_thread::yield();
+      ConnectionTestFlag::setCanContinueWithConnectionTest(false);
+    });
+    LinkTiming timing = deadlinesNeverReached();
+    timing.pollSlice = std::chrono::milliseconds(20);
+    timing.writeDeadline = byTheUser ? std::chrono::minutes(10) : std::chrono::milliseconds(300);
+    connect(timing);
+    closer.join();
+    EXPECT_EQ(hooks->stagesSeen(), std::vector<int>{kStageNoConnection});
+    EXPECT_EQ(mdm->connectionStatus.load(), kConnectionFailed);
+    EXPECT_TRUE(fake.received().empty());
+    EXPECT_EQ(loggedAsSent(platform.console.text()), fake.received());
+    EXPECT_TRUE(logged(">ATZ< not sent: ")) << platform.console.text();
+  }
 }
 
 // The connection test's check runs on the main thread: a stop of the test (the window closed)
