@@ -112,10 +112,17 @@ int requestServiceIndex(uint8_t format) {
   return AnswerText::kServiceIndexWithLengthInFormat + (format == 0x80 || format == 0xB8 ? 1 : 0);
 }
 
+// Whether the parameter is a DS2 row: its request begins with 12 ("12 05 0B 03") and goes out
+// as a telegram of protocol id 2. Its answer is the unit's own DS2 frame (address, length,
+// status, data, check byte), not a KWP 2000 one: its value stands at the row's position of the
+// line after the echo, and none is read from a 7F at byte 3 or a byte that is missing. What its
+// positive answer carries is not ours to guess.
+bool isDs2Row(const ECUParameter& p) {
+  return p.adrLen == 0 && ParameterAbfragen::createParameterRequestMessage(p, kProtocolKLine).protID == 2;
+}
+
 // What the positive answer to a parameter's request begins with: the request's service id plus
-// 0x40, then the identifier it asked for (two bytes for 22, one for the other services). A DS2
-// telegram (protocol id 2, "12 05 0B 03") goes out as its service byte alone behind the header
-// of its first three bytes: its answer carries that byte plus 0x40 and no identifier.
+// 0x40, then the identifier it asked for (two bytes for 22, one for the other services).
 struct PositiveAnswer {
   uint8_t service = 0;
   Bytes identifier;
@@ -124,12 +131,6 @@ std::optional<PositiveAnswer> positiveAnswerTo(const ECUParameter& p, bool recor
   if (record) return PositiveAnswer{0x61, {0xF0}};  // the read of the dynamic record, 21 F0
   const CommMessage request = ParameterAbfragen::createParameterRequestMessage(p, kProtocolKLine);
   const Bytes& b = request.buffer;
-  constexpr size_t kDs2ServiceAt = 3;
-  if (request.protID == 2) {
-    // The service byte and the checksum slot after it.
-    if (b.size() < kDs2ServiceAt + 2) return std::nullopt;
-    return PositiveAnswer{static_cast<uint8_t>(b[kDs2ServiceAt] + 0x40), {}};
-  }
   if (b.empty()) return std::nullopt;
   const size_t at = static_cast<size_t>(requestServiceIndex(b[0]));
   // The service, at least one identifier byte and the checksum slot.
@@ -170,22 +171,23 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
   // A raw line behind 80 or B8 carries a separate length byte; one the link put together from
   // CAN frames states its length in its format byte, and the link kept the count.
   AnswerText text(answer->buffer, AnswerFraming{answer->convertedLength, true});
-  const int lineIndex = text.answerLineIndex();
+  const bool ds2 = !selected && isDs2Row(p);
+  const int lineIndex = ds2 ? (text.lines().empty() ? -1 : 0) : text.answerLineIndex();
   if (lineIndex < 0) {
     MainDataManager::myLogI(kLogName, "no value");
     return result;
   }
   const AnswerLine& line = text.lines()[static_cast<size_t>(lineIndex)];
   // A separate length byte moves the service byte, and every place after it, on by one.
-  const int service = text.serviceIndex(line);
+  const int service = ds2 ? AnswerText::kServiceIndexWithLengthInFormat : text.serviceIndex(line);
   first += service - AnswerText::kServiceIndexWithLengthInFormat;
   if (text.byteAt(line, service) == uint8_t{0x7F}) {
     MainDataManager::myLogI(kLogName, "7F msg => set value = 0");
     return result;
   }
   // Only the whole positive answer to this very request carries the value.
-  bool answersTheRequest = !text.isCutShort(line);
-  if (auto positive = positiveAnswerTo(p, selected != nullptr)) {
+  bool answersTheRequest = ds2 || !text.isCutShort(line);
+  if (auto positive = ds2 ? std::nullopt : positiveAnswerTo(p, selected != nullptr)) {
     answersTheRequest = answersTheRequest && text.byteAt(line, service) == positive->service;
     for (size_t i = 0; i < positive->identifier.size(); ++i)
       answersTheRequest = answersTheRequest && text.byteAt(line, service + 1 + static_cast<int>(i)) ==
@@ -196,8 +198,8 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
     return result;
   }
   // A value lies within the data the frame states: the check byte or filler after it is no
-  // part of it.
-  auto at = [&](int n) { return text.dataByteAt(line, n); };
+  // part of it. A DS2 frame is read as it stands.
+  auto at = [&](int n) { return ds2 ? text.byteAt(line, n) : text.dataByteAt(line, n); };
   float raw = 0;
   std::string detail;
   switch (p.dType) {

@@ -264,12 +264,6 @@ const FramingRow kFramingRows[] = {
     {"255 bytes, a long at the end", "8312F1224000", 0, 0, 254, 8, false,
      longData({0x62, 0x40, 0x00}, 255, 251, {0x00, 0x01, 0x02, 0x03}), true, 66051},
     {"255 bytes, a long over the end", "8312F1224000", 0, 0, 255, 8, false, longData({0x62, 0x40, 0x00}, 255, 0, {}), false, 0},
-    // DS2 requests, 12 05 0B 03: the link sends 03 behind the header 12 05 0B, and the positive
-    // answer is 43 with no identifier.
-    {"DS2 request", "12050B03", 0, 0, 4, 5, false, {0x43, 0x12, 0x34, 0x56}, true, 0x1234},
-    {"DS2 request, the answer to another request", "12050B03", 0, 0, 4, 5, false, {0x62, 0x12, 0x34, 0x56}, false, 0},
-    {"DS2 request, negative", "12050B03", 0, 0, 4, 5, false, {0x7F, 0x03, 0x12}, false, 0},
-    {"DS2 request, a word over the end", "12050B03", 0, 0, 4, 5, false, {0x43, 0x12}, false, 0},
 };
 // "Response pending" lines before the answer change nothing.
 constexpr int kPendingLines[] = {0, 1, 2};
@@ -371,6 +365,68 @@ TEST_F(ParameterAbfragenFramingTest, OverTheAdapterTheSameDataGivesTheSameValue)
           EXPECT_FLOAT_EQ(r.theValue, row.ok ? row.value : 0);
         }
   }
+}
+
+// A DS2 row (request 12 05 0B 03, sent as 03 behind the header 12 05 0B) is read as the table
+// gives it: the value at byte pos of the answer line after the echo, as the line stands; none
+// from a 7F at byte 3 or a byte that is missing. Its answer is the unit's own DS2 frame
+// (address, length, status A0, data, check byte), which carries no service byte plus 0x40. The
+// same lines give the same values when the adapter writes them.
+struct Ds2Row {
+  const char* name;
+  int pos;
+  int dType;
+  std::vector<std::string> lines;  // the adapter's lines after the echo
+  bool ok;
+  float value;
+};
+const Ds2Row kDs2Rows[] = {
+    {"a DS2 frame", 4, 5, {"12 0C A0 01 02 03 04 05 06 5A 08 EB"}, true, 0x0203},
+    {"a DS2 frame, a byte at its end", 10, 2, {"12 0C A0 01 02 03 04 05 06 5A 08 EB"}, true, 0x08},
+    {"a DS2 frame, 7F at byte 3", 4, 5, {"12 06 A0 7F 10 DB"}, false, 0},
+    {"a DS2 frame, the word half past the line", 4, 5, {"12 05 A0 2A 9D"}, false, 0},
+    // Lines in the KWP 2000 form, read as they stand all the same.
+    {"a positive KWP answer", 4, 5, {"84 F1 12 43 12 34 56 66"}, true, 0x1234},
+    {"another service's answer, a value all the same", 4, 5, {"84 F1 12 62 12 34 56 85"}, true, 0x1234},
+    {"a negative KWP answer", 4, 5, {"83 F1 12 7F 03 12 1A"}, false, 0},
+    {"the word's second byte is the line's last", 4, 5, {"82 F1 12 43 12 DA"}, true, 0x12DA},
+    {"the word's second byte missing", 4, 5, {"82 F1 12 43 12"}, false, 0},
+    {"a response pending line first", 4, 5, {"83 F1 12 7F 03 78 80", "84 F1 12 43 12 34 56 66"}, false, 0},
+    {"adapter words", 4, 5, {"NO DATA"}, false, 0},
+};
+
+TEST_F(ParameterAbfragenTest, Ds2RowsTakeTheValueAtTheirPositionOfTheLineAsItStands) {
+  auto check = [](const Ds2Row& row, const ResultFromParameterAbfrage& r) {
+    EXPECT_EQ(r.valueOK, row.ok);
+    EXPECT_FLOAT_EQ(r.theValue, row.ok ? row.value : 0);
+  };
+  for (const Ds2Row& row : kDs2Rows) {
+    SCOPED_TRACE(row.name);
+    ECUParameter* p = parameter("12050B03", row.dType, row.pos);
+    ASSERT_EQ(ParameterAbfragen::createParameterRequestMessage(*p, kProtocolKLine).protID, 2);
+    std::string text = "03";
+    for (const std::string& line : row.lines) text += "\r" + line;
+    check(row, ParameterAbfragen::extractParameterValue(answer(text + "\r\r>"), *p));
+  }
+
+  // Over the adapter.
+  choose(eModel, kProtocolKLine);
+  connectQuietly();
+  ProtocolLogic::setCommunicationToMode(*link, kProtocolKLine);
+  auto lines = std::make_shared<std::vector<std::string>>();
+  fake.onRequest([lines](const std::string& r) -> std::optional<FakeReply> {
+    if (r != "03") return std::nullopt;
+    return FakeReply::text(*lines);
+  });
+  for (const Ds2Row& row : kDs2Rows) {
+    SCOPED_TRACE(std::string(row.name) + ", over the adapter");
+    ECUParameter* p = parameter("12050B03", row.dType, row.pos);
+    *lines = row.lines;
+    ParameterAbfragen::startMonitoringRun();
+    const MonitoringSelection s{p->indexID, -1, -1, -1, -1, -1};
+    check(row, ParameterAbfragen::getResultFromParameterAbfrage(s, *p, 0, kProtocolKLine));
+  }
+  EXPECT_EQ(countOf("ATSH 12 05 0B"), 1u);
 }
 
 TEST_F(ParameterAbfragenTest, PositionsWithTheSameTelegramShareOneAnswer) {
