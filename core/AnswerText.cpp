@@ -129,7 +129,7 @@ std::string AnswerText::text(const AnswerLine& line) const {
 }
 
 bool AnswerText::hasSeparateLength(const AnswerLine& line) const {
-  if (framing_.convertedLength) return false;
+  if (framing_.asItStands || framing_.convertedLength) return false;
   const auto format = byteAt(line, 0);
   return format && (*format == 0x80 || (*format == 0xB8 && framing_.b8CarriesSeparateLength));
 }
@@ -139,6 +139,7 @@ int AnswerText::serviceIndex(const AnswerLine& line) const {
 }
 
 std::optional<int> AnswerText::dataEnd(const AnswerLine& line) const {
+  if (framing_.asItStands) return std::nullopt;
   if (framing_.convertedLength) return kServiceIndexWithLengthInFormat + *framing_.convertedLength;
   if (hasSeparateLength(line)) {
     const auto length = byteAt(line, kServiceIndexWithLengthInFormat);
@@ -166,6 +167,7 @@ bool AnswerText::isCutShort(const AnswerLine& line) const {
 }
 
 bool AnswerText::isResponsePending(const AnswerLine& line) const {
+  if (framing_.asItStands) return false;
   const int service = serviceIndex(line);
   return byteAt(line, service) == uint8_t{0x7F} && byteAt(line, service + 2) == uint8_t{0x78};
 }

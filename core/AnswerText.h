@@ -64,6 +64,10 @@ struct AnswerFraming {
   // table writes some of its requests); for fault answers B8 is 0x80 + 56, the length in the
   // format byte.
   bool b8CarriesSeparateLength = false;
+  // Whether a line is read as it stands, not as a K-line form frame: its service byte at 3, no
+  // stated data end, never cut short and no "response pending" line (a unit's own DS2 frame,
+  // which is no KWP 2000 frame).
+  bool asItStands = false;
 };
 
 // Reads an adapter answer as lines of hex byte pairs, strictly within bounds: the first line is

@@ -294,14 +294,8 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message) {
   }
   setCurrentMessage(text, message.buffer);
   requestSent_ = false;
-  const Claim claim{"sendBTMessage:", ">" + text + "<", ""};
-  // The log calls a request sent only once it is written.
-  if (const char* why = whyNotSent()) {
-    logNotSent(&claim, why);
-    return;
-  }
   // Decided once: a stop from now on finds the request on its way, and abandons its answer.
-  requestSent_ = writeNow(Bytes(text.begin(), text.end()), true, &claim);
+  requestSent_ = sendUnlessHeldBack(text, Claim{"sendBTMessage:", ">" + text + "<", ""});
 }
 
 void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiFrame,
@@ -311,28 +305,23 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiF
   setCurrentMessage(text, message.buffer);
   requestSent_ = false;
   const Claim claim{"sendBTMessage:isMultiFrame:suffixForMultiFrame:", "-->" + text + "<", "\r\n"};
-  if (const char* why = whyNotSent()) {
-    logNotSent(&claim, why);
-    return;
-  }
   // The simulation takes no raw frames: nothing is written.
-  if (auto s = stream(); s && !s->takesRawFrames()) {
+  if (auto s = stream(); s && !s->takesRawFrames() && !whyNotSent()) {
     log(claim.operation, "<Multi-Frame->" + text + "<");
     return;
   }
-  requestSent_ = writeNow(Bytes(text.begin(), text.end()), true, &claim);
+  requestSent_ = sendUnlessHeldBack(text, claim);
 }
 
-bool ConnectionThreadBT::write(const Bytes& data, bool withCR) {
-  if (mainDataManager_.connectionStatus.load() != kConnectionUp) return false;
-  if (stopped()) {
-    log("write:withCR:", " the run was stopped: not sent");
+bool ConnectionThreadBT::sendUnlessHeldBack(const std::string& text, const Claim& claim) {
+  if (const char* why = whyNotSent()) {
+    logNotSent(claim, why);
     return false;
   }
-  return writeNow(data, withCR, nullptr);
+  return writeNow(Bytes(text.begin(), text.end()), true, claim);
 }
 
-bool ConnectionThreadBT::writeNow(const Bytes& data, bool withCR, const Claim* claim) {
+bool ConnectionThreadBT::writeNow(const Bytes& data, bool withCR, const Claim& claim) {
   const bool sent = writeThread(data, withCR, claim);
   if (!sent) lastWriteFailed_ = true;
   {
@@ -343,14 +332,11 @@ bool ConnectionThreadBT::writeNow(const Bytes& data, bool withCR, const Claim* c
   return sent;
 }
 
-void ConnectionThreadBT::logNotSent(const Claim* claim, const std::string& why) const {
-  if (claim)
-    log(claim->operation, claim->marked + " not sent: " + why);
-  else
-    log("writeThread:withCR:", " not sent: " + why);
+void ConnectionThreadBT::logNotSent(const Claim& claim, const std::string& why) const {
+  log(claim.operation, claim.marked + " not sent: " + why);
 }
 
-bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR, const Claim* claim) {
+bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR, const Claim& claim) {
   size_t needed = data.size() + (withCR ? 2 : 0);
   if (needed > kWriteAreaLen) {
     logNotSent(claim, "too long for the write area");
@@ -392,7 +378,7 @@ bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR, const Claim
     return false;
   }
   step_.written(std::string(data.begin(), data.end()));
-  if (claim) log(claim->operation, claim->marked + claim->tail);
+  log(claim.operation, claim.marked + claim.tail);
   log("writeThread:withCR:", "write OK NO delay:");
   return true;
 }
@@ -554,10 +540,8 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
     // work and went nowhere. Nothing reached a unit, so the line goes out once more.
     log(op, " the adapter was busy with an earlier request and ignored this one: >" +
                 withLineEndsAsHashes(read.display) + "<");
-    if (write(Bytes(requestText.begin(), requestText.end()), true)) {
-      log(op, " sent again: >" + requestText + "<");
+    if (sendUnlessHeldBack(requestText, Claim{op, ">" + requestText + "<", " sent again"}))
       read = readAnswer(message, requestText);
-    }
   }
 
   char counter[16];

@@ -111,9 +111,6 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   void sendBTMessage(const CommMessage& message);
   // Writes one raw CAN frame of a split write with its reply-count suffix (" 1" or " 0").
   void sendBTMessage(const CommMessage& message, bool isMultiFrame, int suffixForMultiFrame);
-  // Writes the bytes (with CR LF when asked), only while the connection status is 1 and the
-  // run using the connection has not been told to stop. True when they went out.
-  bool write(const Bytes& data, bool withCR);
   // Reads one answer for the request. Only an answer that ends with its prompt is an answer:
   // one cut off (the connection dropped, the reception deadline passed) comes back empty. A stop
   // of the run abandons the read within a poll slice: it comes back empty, the connection stays
@@ -143,11 +140,14 @@ class ConnectionThreadBT : public ConnectionThreadBase,
     std::string marked;
     std::string tail;
   };
-  void logNotSent(const Claim* claim, const std::string& why) const;
-  // The write once it is decided: no second look at the stop or the connection status. With a
-  // claim, the log calls the request sent only once its connection is up and it is written.
-  bool writeNow(const Bytes& data, bool withCR, const Claim* claim);
-  bool writeThread(const Bytes& data, bool withCR, const Claim* claim);
+  void logNotSent(const Claim& claim, const std::string& why) const;
+  // Writes the text with CR LF unless the run was told to stop or the link is not connected
+  // (then logged as not sent). True when it went out.
+  bool sendUnlessHeldBack(const std::string& text, const Claim& claim);
+  // The write once it is decided: no second look at the stop or the connection status. The log
+  // calls the request sent only once its connection is up and it is written.
+  bool writeNow(const Bytes& data, bool withCR, const Claim& claim);
+  bool writeThread(const Bytes& data, bool withCR, const Claim& claim);
   // How waiting for the stream's connection ended.
   enum class ConnectWait { Up, Failed, Stopped };
   // Waits for the connection until the deadline, looking at the stop every poll slice.

@@ -112,14 +112,11 @@ int requestServiceIndex(uint8_t format) {
   return AnswerText::kServiceIndexWithLengthInFormat + (format == 0x80 || format == 0xB8 ? 1 : 0);
 }
 
-// Whether the parameter is a DS2 row: its request begins with 12 ("12 05 0B 03") and goes out
-// as a telegram of protocol id 2. Its answer is the unit's own DS2 frame (address, length,
-// status, data, check byte), not a KWP 2000 one: its value stands at the row's position of the
-// line after the echo, and none is read from a 7F at byte 3 or a byte that is missing. What its
-// positive answer carries is not ours to guess.
-bool isDs2Row(const ECUParameter& p) {
-  return p.adrLen == 0 && ParameterAbfragen::createParameterRequestMessage(p, kProtocolKLine).protID == 2;
-}
+// A DS2 row's request ("12 05 0B 03") is a telegram of protocol id 2. Its answer is the unit's
+// own DS2 frame (address, length, status, data, check byte), not a KWP 2000 one: its value stands
+// at the row's position of the line after the echo as the line stands, and none is read from a
+// 7F at byte 3 or a byte that is missing. What its positive answer carries is not ours to guess.
+constexpr int kDs2ProtocolId = 2;
 
 // What the positive answer to a parameter's request begins with: the request's service id plus
 // 0x40, then the identifier it asked for (two bytes for 22, one for the other services).
@@ -127,9 +124,9 @@ struct PositiveAnswer {
   uint8_t service = 0;
   Bytes identifier;
 };
-std::optional<PositiveAnswer> positiveAnswerTo(const ECUParameter& p, bool record) {
-  if (record) return PositiveAnswer{0x61, {0xF0}};  // the read of the dynamic record, 21 F0
-  const CommMessage request = ParameterAbfragen::createParameterRequestMessage(p, kProtocolKLine);
+// The read of the dynamic record, 21 F0.
+const PositiveAnswer kRecordAnswer{0x61, {0xF0}};
+std::optional<PositiveAnswer> positiveAnswerTo(const CommMessage& request) {
   const Bytes& b = request.buffer;
   if (b.empty()) return std::nullopt;
   const size_t at = static_cast<size_t>(requestServiceIndex(b[0]));
@@ -168,26 +165,35 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
     first = p.pos - (p.msgIsInDS2Format() ? 1 : 0);
   }
 
-  // A raw line behind 80 or B8 carries a separate length byte; one the link put together from
-  // CAN frames states its length in its format byte, and the link kept the count.
-  AnswerText text(answer->buffer, AnswerFraming{answer->convertedLength, true});
-  const bool ds2 = !selected && isDs2Row(p);
-  const int lineIndex = ds2 ? (text.lines().empty() ? -1 : 0) : text.answerLineIndex();
+  // What the answer must begin with, and how it is framed: a raw line behind 80 or B8 carries a
+  // separate length byte; one the link put together from CAN frames states its length in its
+  // format byte, and the link kept the count; a DS2 row's line is read as it stands.
+  std::optional<PositiveAnswer> positive;
+  AnswerFraming framing{answer->convertedLength, true};
+  if (selected) {
+    positive = kRecordAnswer;
+  } else {
+    const CommMessage request = ParameterAbfragen::createParameterRequestMessage(p, kProtocolKLine);
+    framing.asItStands = request.protID == kDs2ProtocolId;
+    if (!framing.asItStands) positive = positiveAnswerTo(request);
+  }
+  AnswerText text(answer->buffer, framing);
+  const int lineIndex = text.answerLineIndex();
   if (lineIndex < 0) {
     MainDataManager::myLogI(kLogName, "no value");
     return result;
   }
   const AnswerLine& line = text.lines()[static_cast<size_t>(lineIndex)];
   // A separate length byte moves the service byte, and every place after it, on by one.
-  const int service = ds2 ? AnswerText::kServiceIndexWithLengthInFormat : text.serviceIndex(line);
+  const int service = text.serviceIndex(line);
   first += service - AnswerText::kServiceIndexWithLengthInFormat;
   if (text.byteAt(line, service) == uint8_t{0x7F}) {
     MainDataManager::myLogI(kLogName, "7F msg => set value = 0");
     return result;
   }
   // Only the whole positive answer to this very request carries the value.
-  bool answersTheRequest = ds2 || !text.isCutShort(line);
-  if (auto positive = ds2 ? std::nullopt : positiveAnswerTo(p, selected != nullptr)) {
+  bool answersTheRequest = !text.isCutShort(line);
+  if (positive) {
     answersTheRequest = answersTheRequest && text.byteAt(line, service) == positive->service;
     for (size_t i = 0; i < positive->identifier.size(); ++i)
       answersTheRequest = answersTheRequest && text.byteAt(line, service + 1 + static_cast<int>(i)) ==
@@ -198,8 +204,8 @@ ResultFromParameterAbfrage extractValue(const ParameterTable& table,
     return result;
   }
   // A value lies within the data the frame states: the check byte or filler after it is no
-  // part of it. A DS2 frame is read as it stands.
-  auto at = [&](int n) { return ds2 ? text.byteAt(line, n) : text.dataByteAt(line, n); };
+  // part of it.
+  auto at = [&](int n) { return text.dataByteAt(line, n); };
   float raw = 0;
   std::string detail;
   switch (p.dType) {
@@ -331,10 +337,10 @@ CommMessage ParameterAbfragen::createParameterRequestMessage(const ECUParameter&
     buffer.push_back(0);  // the checksum slot
     const uint8_t first = buffer.front();
     if (count > 0 && first == 0x12)
-      protID = 2;
+      protID = kDs2ProtocolId;
     else if (count > 0 && first == 0xB8)
       protID = 4;
-    if (protID != 2 && protID != 4)
+    if (protID != kDs2ProtocolId && protID != 4)
       buffer.back() = computeKWPCS_startIndex_endIndex(buffer, 0, static_cast<int>(buffer.size()) - 1);
   } else if (parameter.msgIsInDS2Format()) {
     buffer.assign(count, 0);
