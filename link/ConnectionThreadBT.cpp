@@ -188,6 +188,7 @@ bool ConnectionThreadBT::checkIfConnected() {
   CommMessage atz = AdapterCommands::createCommMessageELM("ATZ");
   maximumTimeForWriteToFinishSuccessfullyReached = false;
   lastWriteFailed_ = false;
+  checkGaveUp_ = GiveUp::None;
   std::shared_ptr<ConnectionThreadBT> self = shared_from_this();
   std::thread writer([self, atz] { self->sendBTMessage(atz); });
 
@@ -196,13 +197,11 @@ bool ConnectionThreadBT::checkIfConnected() {
     if (maximumTimeForWriteToFinishSuccessfullyReached.load()) break;
     if (stopped()) {
       log("checkIfConnected", " the connection test was stopped");
-      close();  // a write still trying to connect ends now
+      giveUpConnection(GiveUp::Stopped);
       break;
     }
     if (timeoutTimerForWriteToFinishSuccessfully.passed()) {
-      schedulerForMaximumTimeForWriteToFinishSuccessfully_fired();
-      // The connection is given up: a write still trying to connect ends now.
-      close();
+      giveUpConnection(GiveUp::WriteDeadline);
       break;
     }
     auto left = timeoutTimerForWriteToFinishSuccessfully.at
@@ -241,7 +240,35 @@ bool ConnectionThreadBT::checkIfConnected() {
   log("checkIfConnected", passed ? "WE ARE CONNECTED" : "NO CONNECTION");
   stopTimeoutTimerForMaximumTimeForWriteToFinishSuccessfully();
   if (writer.joinable()) writer.join();
+  // Later requests on this connection are not the check's: their reasons are their own.
+  checkGaveUp_ = GiveUp::None;
   return passed;
+}
+
+void ConnectionThreadBT::giveUpConnection(GiveUp why) {
+  // Recorded before anything the writer could see: the stop flag the deadline clears, and the
+  // close that ends a write still trying to connect.
+  checkGaveUp_ = why;
+  if (why == GiveUp::WriteDeadline) {
+    schedulerForMaximumTimeForWriteToFinishSuccessfully_fired();
+    connectionLost("the connection check gave up at the write deadline");
+  } else {
+    close();
+  }
+}
+
+const char* ConnectionThreadBT::whyTheCheckGaveUp(bool connectionWasUp) const {
+  switch (checkGaveUp_.load()) {
+    case GiveUp::None:
+      return nullptr;
+    case GiveUp::Stopped:
+      return connectionWasUp ? "the run was stopped"
+                             : "the run was stopped before the connection was up";
+    case GiveUp::WriteDeadline:
+      return connectionWasUp ? "the write did not finish within the write deadline"
+                             : "the connection did not come up within the write deadline";
+  }
+  return nullptr;
 }
 
 void ConnectionThreadBT::startTimeoutTimerForMaximumTimeForWriteToFinishSuccessfully(
@@ -278,6 +305,7 @@ void ConnectionThreadBT::timeoutTimerForMessageReception_fired() {
 }
 
 const char* ConnectionThreadBT::whyNotSent() const {
+  if (const char* why = whyTheCheckGaveUp(false)) return why;
   if (stopped()) return "the run was stopped";
   if (mainDataManager_.connectionStatus.load() != kConnectionUp) return "the link is not connected";
   return nullptr;
@@ -293,9 +321,9 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message) {
                    : std::string();
   }
   setCurrentMessage(text, message.buffer);
-  requestSent_ = false;
+  outgoing_ = Outgoing::NotWritten;
   // Decided once: a stop from now on finds the request on its way, and abandons its answer.
-  requestSent_ = sendUnlessHeldBack(text, Claim{"sendBTMessage:", ">" + text + "<", ""});
+  outgoing_ = sendUnlessHeldBack(text, Claim{"sendBTMessage:", ">" + text + "<", ""});
 }
 
 void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiFrame,
@@ -303,27 +331,29 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message, bool isMultiF
   std::string text = hexPairsText(message.buffer);
   text += suffixForMultiFrame == 1 ? " 1" : " 0";
   setCurrentMessage(text, message.buffer);
-  requestSent_ = false;
+  outgoing_ = Outgoing::NotWritten;
   const Claim claim{"sendBTMessage:isMultiFrame:suffixForMultiFrame:", "-->" + text + "<", "\r\n"};
   // The simulation takes no raw frames: nothing is written.
   if (auto s = stream(); s && !s->takesRawFrames() && !whyNotSent()) {
     log(claim.operation, "<Multi-Frame->" + text + "<");
     return;
   }
-  requestSent_ = sendUnlessHeldBack(text, claim);
+  outgoing_ = sendUnlessHeldBack(text, claim);
 }
 
-bool ConnectionThreadBT::sendUnlessHeldBack(const std::string& text, const Claim& claim) {
+ConnectionThreadBT::Outgoing ConnectionThreadBT::sendUnlessHeldBack(const std::string& text,
+                                                                    const Claim& claim) {
   if (const char* why = whyNotSent()) {
     logNotSent(claim, why);
-    return false;
+    return Outgoing::NotWritten;
   }
   return writeNow(Bytes(text.begin(), text.end()), true, claim);
 }
 
-bool ConnectionThreadBT::writeNow(const Bytes& data, bool withCR, const Claim& claim) {
-  const bool sent = writeThread(data, withCR, claim);
-  if (!sent) lastWriteFailed_ = true;
+ConnectionThreadBT::Outgoing ConnectionThreadBT::writeNow(const Bytes& data, bool withCR,
+                                                          const Claim& claim) {
+  const Outgoing sent = writeThread(data, withCR, claim);
+  if (sent != Outgoing::Written) lastWriteFailed_ = true;
   {
     std::lock_guard lock(wakeMutex_);
     maximumTimeForWriteToFinishSuccessfullyReached = true;
@@ -336,11 +366,12 @@ void ConnectionThreadBT::logNotSent(const Claim& claim, const std::string& why) 
   log(claim.operation, claim.marked + " not sent: " + why);
 }
 
-bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR, const Claim& claim) {
+ConnectionThreadBT::Outgoing ConnectionThreadBT::writeThread(const Bytes& data, bool withCR,
+                                                             const Claim& claim) {
   size_t needed = data.size() + (withCR ? 2 : 0);
   if (needed > kWriteAreaLen) {
     logNotSent(claim, "too long for the write area");
-    return false;
+    return Outgoing::Refused;
   }
   uint8_t area[kWriteAreaLen];
   std::copy(data.begin(), data.end(), area);
@@ -355,14 +386,21 @@ bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR, const Claim
   const auto deadline =
       std::chrono::steady_clock::now() + timing_.writeDeadline + timing_.writeDeadline / 2;
   const ConnectWait connection = s ? waitForConnection(*s, deadline, &error) : ConnectWait::Failed;
+  // A connection the check gave up was closed by the check itself, whatever the wait saw of it;
+  // the check has settled the link's state too.
+  if (connection != ConnectWait::Up)
+    if (const char* why = whyTheCheckGaveUp(false)) {
+      logNotSent(claim, why);
+      return Outgoing::NotWritten;
+    }
   if (connection == ConnectWait::Stopped) {
     logNotSent(claim, "the run was stopped before the connection was up");
-    return false;
+    return Outgoing::NotWritten;
   }
   if (connection == ConnectWait::Failed) {
     logNotSent(claim, "the connection did not come up: " + error);
     connectionLost();
-    return false;
+    return Outgoing::NotWritten;
   }
   // Output of earlier requests that nobody read must not begin this request's answer.
   bool atEnd = false;
@@ -373,14 +411,18 @@ bool ConnectionThreadBT::writeThread(const Bytes& data, bool withCR, const Claim
   }
   if (atEnd) error = "the adapter has closed the connection";
   if (atEnd || !s->writeAll(area, needed, deadline, &error)) {
+    if (const char* why = whyTheCheckGaveUp(true)) {
+      logNotSent(claim, why);
+      return Outgoing::NotWritten;
+    }
     logNotSent(claim, "Exception during write: " + error);
     connectionLost();
-    return false;
+    return Outgoing::NotWritten;
   }
   step_.written(std::string(data.begin(), data.end()));
   log(claim.operation, claim.marked + claim.tail);
   log("writeThread:withCR:", "write OK NO delay:");
-  return true;
+  return Outgoing::Written;
 }
 
 void ConnectionThreadBT::connectionLost(const std::string& reason) {
@@ -530,8 +572,11 @@ ConnectionThreadBT::Read ConnectionThreadBT::readAnswer(const CommMessage& messa
 CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const CommMessage& message) {
   const char* op = "getBTResponseCheckingMessageConsistency:";
   const std::string requestText = currentMessageString();
-  // A request the stop kept from the adapter has no answer to wait for.
-  if (!requestSent_.load() && stopped())
+  // A request that never reached the adapter has no answer to wait for: the link refused to write
+  // it, or the stop kept it back. One kept back while the link is not connected still takes the
+  // read's short pause (and, in the simulation, the recording's answer).
+  const Outgoing outgoing = outgoing_.load();
+  if (outgoing == Outgoing::Refused || (outgoing != Outgoing::Written && stopped()))
     return CommAnswer({}, message.protID, message.msgID, message.ecuID, message.commTag,
                       kResponseRawAnswer);
   Read read = readAnswer(message, requestText);
@@ -540,7 +585,8 @@ CommAnswer ConnectionThreadBT::getBTResponseCheckingMessageConsistency(const Com
     // work and went nowhere. Nothing reached a unit, so the line goes out once more.
     log(op, " the adapter was busy with an earlier request and ignored this one: >" +
                 withLineEndsAsHashes(read.display) + "<");
-    if (sendUnlessHeldBack(requestText, Claim{op, ">" + requestText + "<", " sent again"}))
+    const Claim again{op, ">" + requestText + "<", " sent again"};
+    if (sendUnlessHeldBack(requestText, again) == Outgoing::Written)
       read = readAnswer(message, requestText);
   }
 

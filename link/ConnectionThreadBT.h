@@ -115,7 +115,8 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   // one cut off (the connection dropped, the reception deadline passed) comes back empty. A stop
   // of the run abandons the read within a poll slice: it comes back empty, the connection stays
   // up, and what the adapter still sends for the request is passed over by later reads. A
-  // request the stop kept from the adapter is not read for at all. An adapter still busy with a
+  // request the stop kept from the adapter, or one the link refused to write, is not read for at
+  // all: no wait, no silence counted, an empty answer. An adapter still busy with a
   // request given up before stops that one when this request's line arrives ("STOPPED") and
   // ignores the line: the line goes out once more and its own answer is read.
   CommAnswer getBTResponseCheckingMessageConsistency(const CommMessage& message);
@@ -141,13 +142,28 @@ class ConnectionThreadBT : public ConnectionThreadBase,
     std::string tail;
   };
   void logNotSent(const Claim& claim, const std::string& why) const;
+  // What became of the request last handed to sendBTMessage, which decides its read.
+  enum class Outgoing {
+    Written,     // the adapter got it
+    NotWritten,  // kept back (the run was stopped, the link is not connected), its write failed,
+                 // or a raw frame the simulation only logs (its recording still answers)
+    Refused,     // the link would not write it (too long for the write area): nothing to read
+  };
   // Writes the text with CR LF unless the run was told to stop or the link is not connected
-  // (then logged as not sent). True when it went out.
-  bool sendUnlessHeldBack(const std::string& text, const Claim& claim);
+  // (then logged as not sent).
+  Outgoing sendUnlessHeldBack(const std::string& text, const Claim& claim);
   // The write once it is decided: no second look at the stop or the connection status. The log
   // calls the request sent only once its connection is up and it is written.
-  bool writeNow(const Bytes& data, bool withCR, const Claim& claim);
-  bool writeThread(const Bytes& data, bool withCR, const Claim& claim);
+  Outgoing writeNow(const Bytes& data, bool withCR, const Claim& claim);
+  Outgoing writeThread(const Bytes& data, bool withCR, const Claim& claim);
+  // Why the connection check gave its connection up. It closes the stream under a write that may
+  // still be waiting for it; that write logs this reason, never the error the close caused.
+  enum class GiveUp { None, Stopped, WriteDeadline };
+  // The check gives the connection up: the reason first, then the close.
+  void giveUpConnection(GiveUp why);
+  // The reason a request of the check did not go out once the check has given the connection up
+  // (whether the connection had come up by then), or nothing while it has not.
+  const char* whyTheCheckGaveUp(bool connectionWasUp) const;
   // How waiting for the stream's connection ended.
   enum class ConnectWait { Up, Failed, Stopped };
   // Waits for the connection until the deadline, looking at the stop every poll slice.
@@ -172,8 +188,8 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   // Wakes a keepMainThreadRunning that waits without a pump.
   void wakeMainThread();
   bool stopped() const { return runStopped_ && runStopped_(); }
-  // Why a request cannot go out now (the run was told to stop, the link is not connected), or
-  // nothing when it can.
+  // Why a request cannot go out now (the connection check gave the connection up, the run was
+  // told to stop, the link is not connected), or nothing when it can.
   const char* whyNotSent() const;
   std::shared_ptr<AdapterStream> stream() const;
   int adapterClass() const;
@@ -199,7 +215,8 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   std::mutex wakeMutex_;
   std::condition_variable wake_;  // the check's write or read has ended
   std::atomic<bool> lastWriteFailed_{false};
-  std::atomic<bool> requestSent_{false};  // the request last handed to sendBTMessage went out
+  std::atomic<Outgoing> outgoing_{Outgoing::NotWritten};  // of the request last handed over
+  std::atomic<GiveUp> checkGaveUp_{GiveUp::None};  // set only while a connection check runs
   std::atomic<int> silentAnswersInARow_{0};
   AdapterStep step_;  // what the adapter still owes of earlier requests
 

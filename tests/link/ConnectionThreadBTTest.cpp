@@ -140,6 +140,29 @@ TEST_F(ConnectionThreadBTTest, SilenceEndsTheReadAtTheAnswerStartDeadline) {
   EXPECT_TRUE(ConnectionTestFlag::canContinueWithConnectionTest());
 }
 
+// A request the link refuses to write (it does not fit the write area) has no answer to wait
+// for: its read ends at once with an empty answer and counts no silence, so refusals in a row
+// never make the adapter count as gone, and the next request is answered as usual.
+TEST_F(ConnectionThreadBTTest, ARequestTheLinkRefusesToWriteIsNotReadFor) {
+  LinkTiming timing = test::fastTiming();
+  timing.answerStartDeadline = milliseconds(100);
+  connect(timing);
+  const std::string tooLong(kWriteAreaLen, 'A');
+  for (int i = 0; i <= kSilentAnswersUntilLost; ++i) {
+    SCOPED_TRACE(i);
+    CommAnswer a = exchange(tooLong);
+    EXPECT_TRUE(a.buffer.empty());
+    EXPECT_EQ(a.responseType, kResponseRawAnswer);
+  }
+  const std::string log = platform.console.text();
+  EXPECT_NE(log.find(">" + tooLong + "< not sent: too long for the write area"), std::string::npos);
+  EXPECT_EQ(log.find("schedulerForMinimumTimeForMessageToStart_fired"), std::string::npos);
+  EXPECT_FALSE(link->hasLostConnection());
+  EXPECT_EQ(mdm->connectionStatus.load(), kConnectionUp);
+  EXPECT_EQ(requestsAfterCheck(), std::vector<std::string>{});
+  EXPECT_EQ(text(exchange("ATI")), "ATI#ELM327 v1.5##>");
+}
+
 TEST_F(ConnectionThreadBTTest, IncompleteAnswerEndsAtTheReceptionDeadlineAndFailsTheLink) {
   LinkTiming timing = test::fastTiming();
   timing.receptionDeadline = milliseconds(1500);

@@ -423,34 +423,68 @@ TEST_F(StopTable, AReconnectThatDoesNotComeUpEndsTheLinkAsLost) {
   EXPECT_FALSE(ended(kMsgDiagnosisDone));
 }
 
-// A connection test whose connect hangs (the adapter takes no connection): stopped by the user,
-// or given up at the write deadline, the check's "ATZ" never reached the adapter, and the log
-// says so with the reason instead of calling it sent.
-TEST_F(StopTable, AConnectionCheckWhoseConnectHangsLogsNothingAsSent) {
+// The lines of the log that say a request was not sent.
+std::vector<std::string> notSentLines(const std::string& console) {
+  std::vector<std::string> lines;
+  std::istringstream in(console);
+  for (std::string line; std::getline(in, line);)
+    if (line.find(" not sent: ") != std::string::npos)
+      lines.push_back(line.substr(line.find('>', line.find("] - "))));
+  return lines;
+}
+
+// A connection test whose connect hangs (the adapter takes no connection): the check closes the
+// connection itself once it is stopped or its write deadline passes. The check's "ATZ" never
+// reached the adapter, and the log says why in the program's own words, never as an error of the
+// adapter's, whenever the stop comes: the writer waiting for the connection may see the stop
+// itself, or only the close it causes. A stop leaves the link as it is (the check failed); the
+// write deadline leaves it lost.
+TEST_F(StopTable, AConnectionCheckWhoseConnectHangsLogsWhyItGaveUpWheneverItIs) {
+  struct Row {
+    const char* name;
+    int stopAfterPumps;  // -1: no stop, the write deadline passes
+    const char* reason;  // the "ATZ" not sent, because ...
+    bool lost;
+  };
+  const Row rows[] = {
+      {"stopped at once", 0, "the run was stopped", false},
+      {"stopped after one slice", 1, "the run was stopped", false},
+      {"stopped after two slices", 2, "the run was stopped", false},
+      {"stopped after five slices", 5, "the run was stopped", false},
+      {"stopped after nine slices", 9, "the run was stopped", false},
+      {"the write deadline passed", -1, "the connection did not come up within the write deadline",
+       true},
+  };
   choose(eModel);
   fake.hangNewConnections();
   withPump = true;
-  for (const bool byTheUser : {true, false}) {
-    SCOPED_TRACE(byTheUser ? "stopped" : "the write deadline passed");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
     platform.console.clear();
     hooks->stages.clear();
     const int pumpsBefore = hooks->pumps.load();
     std::thread closer([&] {
-      if (!byTheUser) return;
-      // Some slices of waiting for the connection, then the stop.
-      while (hooks->pumps.load() < pumpsBefore + 3) std::this_thread::yield();
+      if (row.stopAfterPumps < 0) return;
+      while (hooks->pumps.load() < pumpsBefore + row.stopAfterPumps) std::this_thread::yield();
       ConnectionTestFlag::setCanContinueWithConnectionTest(false);
     });
     LinkTiming timing = deadlinesNeverReached();
     timing.pollSlice = std::chrono::milliseconds(20);
-    timing.writeDeadline = byTheUser ? std::chrono::minutes(10) : std::chrono::milliseconds(300);
+    timing.writeDeadline =
+        row.stopAfterPumps < 0 ? std::chrono::milliseconds(300) : std::chrono::minutes(10);
     connect(timing);
     closer.join();
+    const std::string log = platform.console.text();
     EXPECT_EQ(hooks->stagesSeen(), std::vector<int>{kStageNoConnection});
     EXPECT_EQ(mdm->connectionStatus.load(), kConnectionFailed);
     EXPECT_TRUE(fake.received().empty());
-    EXPECT_EQ(loggedAsSent(platform.console.text()), fake.received());
-    EXPECT_TRUE(logged(">ATZ< not sent: ")) << platform.console.text();
+    EXPECT_EQ(loggedAsSent(log), fake.received());
+    const auto notSent = notSentLines(log);
+    ASSERT_EQ(notSent.size(), 1u) << log;
+    EXPECT_EQ(notSent[0].rfind(std::string(">ATZ< not sent: ") + row.reason, 0), 0u) << notSent[0];
+    EXPECT_EQ(notSent[0].find("connect:"), std::string::npos) << notSent[0];
+    EXPECT_EQ(link->hasLostConnection(), row.lost) << log;
+    EXPECT_EQ(log.find("[ConnectionThreadBT connectionLost]") != std::string::npos, row.lost) << log;
   }
 }
 
