@@ -101,7 +101,9 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   // The connection check: "ATZ" written on a short-lived thread under the write deadline, then
   // its answer read on another. Passes when the write went out and the answer ends with a
   // prompt. The calling (main) thread keeps its events running meanwhile; a stop of the
-  // connection test ends the check at once, not passed.
+  // connection test ends the check at once, not passed. A write still waiting for its connection
+  // when the test is stopped or the write deadline passes is given up, and logged as not sent for
+  // that reason; the deadline leaves the link lost, the stop leaves it as it is.
   bool checkIfConnected();
 
   // Writes a request with CR LF: an adapter command as its text, a telegram as its service bytes.
