@@ -446,10 +446,12 @@ TEST_F(StopTable, AConnectionCheckWhoseConnectHangsLogsWhyItGaveUpWheneverItIs) 
     const char* reason;  // the "ATZ" not sent, because ...
     bool lost;
   };
+  // The check's first pump comes once the test runs: a stop before it would be undone by the
+  // test's own start.
   const Row rows[] = {
-      {"stopped at once", 0, "the run was stopped", false},
-      {"stopped after one slice", 1, "the run was stopped", false},
+      {"stopped in the first slice", 1, "the run was stopped", false},
       {"stopped after two slices", 2, "the run was stopped", false},
+      {"stopped after three slices", 3, "the run was stopped", false},
       {"stopped after five slices", 5, "the run was stopped", false},
       {"stopped after nine slices", 9, "the run was stopped", false},
       {"the write deadline passed", -1, "the connection did not come up within the write deadline",
