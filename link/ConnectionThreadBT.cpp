@@ -188,7 +188,6 @@ bool ConnectionThreadBT::checkIfConnected() {
   CommMessage atz = AdapterCommands::createCommMessageELM("ATZ");
   maximumTimeForWriteToFinishSuccessfullyReached = false;
   lastWriteFailed_ = false;
-  checkGaveUp_ = GiveUp::None;
   std::shared_ptr<ConnectionThreadBT> self = shared_from_this();
   std::thread writer([self, atz] { self->sendBTMessage(atz); });
 
@@ -321,7 +320,6 @@ void ConnectionThreadBT::sendBTMessage(const CommMessage& message) {
                    : std::string();
   }
   setCurrentMessage(text, message.buffer);
-  outgoing_ = Outgoing::NotWritten;
   // Decided once: a stop from now on finds the request on its way, and abandons its answer.
   outgoing_ = sendUnlessHeldBack(text, Claim{"sendBTMessage:", ">" + text + "<", ""});
 }
@@ -366,6 +364,19 @@ void ConnectionThreadBT::logNotSent(const Claim& claim, const std::string& why) 
   log(claim.operation, claim.marked + " not sent: " + why);
 }
 
+ConnectionThreadBT::Outgoing ConnectionThreadBT::notWritten(const Claim& claim, bool connectionWasUp,
+                                                            const std::string& why, bool lost) {
+  // A connection the check gave up was closed by the check itself, whatever the write saw of it;
+  // the check has settled the link's state too.
+  if (const char* checks = whyTheCheckGaveUp(connectionWasUp)) {
+    logNotSent(claim, checks);
+    return Outgoing::NotWritten;
+  }
+  logNotSent(claim, why);
+  if (lost) connectionLost();
+  return Outgoing::NotWritten;
+}
+
 ConnectionThreadBT::Outgoing ConnectionThreadBT::writeThread(const Bytes& data, bool withCR,
                                                              const Claim& claim) {
   size_t needed = data.size() + (withCR ? 2 : 0);
@@ -386,22 +397,10 @@ ConnectionThreadBT::Outgoing ConnectionThreadBT::writeThread(const Bytes& data, 
   const auto deadline =
       std::chrono::steady_clock::now() + timing_.writeDeadline + timing_.writeDeadline / 2;
   const ConnectWait connection = s ? waitForConnection(*s, deadline, &error) : ConnectWait::Failed;
-  // A connection the check gave up was closed by the check itself, whatever the wait saw of it;
-  // the check has settled the link's state too.
-  if (connection != ConnectWait::Up)
-    if (const char* why = whyTheCheckGaveUp(false)) {
-      logNotSent(claim, why);
-      return Outgoing::NotWritten;
-    }
-  if (connection == ConnectWait::Stopped) {
-    logNotSent(claim, "the run was stopped before the connection was up");
-    return Outgoing::NotWritten;
-  }
-  if (connection == ConnectWait::Failed) {
-    logNotSent(claim, "the connection did not come up: " + error);
-    connectionLost();
-    return Outgoing::NotWritten;
-  }
+  if (connection == ConnectWait::Stopped)
+    return notWritten(claim, false, "the run was stopped before the connection was up", false);
+  if (connection == ConnectWait::Failed)
+    return notWritten(claim, false, "the connection did not come up: " + error, true);
   // Output of earlier requests that nobody read must not begin this request's answer.
   bool atEnd = false;
   const Bytes dropped = s->drain(kMaxDrainBytes, &atEnd);
@@ -410,15 +409,8 @@ ConnectionThreadBT::Outgoing ConnectionThreadBT::writeThread(const Bytes& data, 
     step_.dropped(dropped);
   }
   if (atEnd) error = "the adapter has closed the connection";
-  if (atEnd || !s->writeAll(area, needed, deadline, &error)) {
-    if (const char* why = whyTheCheckGaveUp(true)) {
-      logNotSent(claim, why);
-      return Outgoing::NotWritten;
-    }
-    logNotSent(claim, "Exception during write: " + error);
-    connectionLost();
-    return Outgoing::NotWritten;
-  }
+  if (atEnd || !s->writeAll(area, needed, deadline, &error))
+    return notWritten(claim, true, "Exception during write: " + error, true);
   step_.written(std::string(data.begin(), data.end()));
   log(claim.operation, claim.marked + claim.tail);
   log("writeThread:withCR:", "write OK NO delay:");

@@ -158,6 +158,10 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   // calls the request sent only once its connection is up and it is written.
   Outgoing writeNow(const Bytes& data, bool withCR, const Claim& claim);
   Outgoing writeThread(const Bytes& data, bool withCR, const Claim& claim);
+  // A write that did not go out: logged with the check's reason where the connection check gave
+  // the connection up (the check settles the link), else with its own reason, and then the link
+  // is lost where the failure loses it.
+  Outgoing notWritten(const Claim& claim, bool connectionWasUp, const std::string& why, bool lost);
   // Why the connection check gave its connection up. It closes the stream under a write that may
   // still be waiting for it; that write logs this reason, never the error the close caused.
   enum class GiveUp { None, Stopped, WriteDeadline };
@@ -218,7 +222,7 @@ class ConnectionThreadBT : public ConnectionThreadBase,
   std::condition_variable wake_;  // the check's write or read has ended
   std::atomic<bool> lastWriteFailed_{false};
   std::atomic<Outgoing> outgoing_{Outgoing::NotWritten};  // of the request last handed over
-  std::atomic<GiveUp> checkGaveUp_{GiveUp::None};  // set only while a connection check runs
+  std::atomic<GiveUp> checkGaveUp_{GiveUp::None};  // cleared again when the check ends
   std::atomic<int> silentAnswersInARow_{0};
   AdapterStep step_;  // what the adapter still owes of earlier requests
 

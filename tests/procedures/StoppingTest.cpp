@@ -63,29 +63,45 @@ struct StopCase {
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << runName(c.run) << " at speed " << c.speed; }
 
+std::vector<std::string> logLines(const std::string& console) {
+  std::vector<std::string> lines;
+  std::istringstream in(console);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// What a log line says after its operation's name, from the request's first mark on.
+std::string fromTheRequest(const std::string& line) {
+  const size_t open = line.find('>', line.find("] - "));
+  return open == std::string::npos ? std::string() : line.substr(open);
+}
+
 // The texts of the requests the log says were sent, in order (a request kept back is logged as
 // not sent).
 std::vector<std::string> loggedAsSent(const std::string& console) {
   std::vector<std::string> texts;
-  size_t at = 0;
-  for (size_t end; (end = console.find('\n', at)) != std::string::npos; at = end + 1) {
-    const std::string line = console.substr(at, end - at);
+  for (const std::string& line : logLines(console)) {
     if (line.find("sendBTMessage:") == std::string::npos || line.find("not sent") != std::string::npos)
       continue;
-    const size_t open = line.find('>', line.find("] - "));
-    const size_t close = line.find('<', open);
-    if (open != std::string::npos && close != std::string::npos)
-      texts.push_back(line.substr(open + 1, close - open - 1));
+    const std::string marked = fromTheRequest(line);
+    const size_t close = marked.find('<');
+    if (!marked.empty() && close != std::string::npos) texts.push_back(marked.substr(1, close - 1));
   }
   return texts;
+}
+
+// The lines of the log that say a request was not sent, from the request on.
+std::vector<std::string> notSentLines(const std::string& console) {
+  std::vector<std::string> lines;
+  for (const std::string& line : logLines(console))
+    if (line.find(" not sent: ") != std::string::npos) lines.push_back(fromTheRequest(line));
+  return lines;
 }
 
 // Whether the log names a unit as diagnosed that the run then did not ask: its "-> diagnosing:"
 // line is the last before the run's end.
 bool namesAUnitNotAsked(const std::string& console) {
-  std::vector<std::string> lines;
-  std::istringstream in(console);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::vector<std::string> lines = logLines(console);
   for (size_t i = lines.size(); i-- > 0;)
     if (lines[i].find(" -> diagnosing: ") != std::string::npos)
       return i + 1 < lines.size() && lines[i + 1].find("Diagnosis INTERRUPTED") != std::string::npos;
@@ -421,16 +437,6 @@ TEST_F(StopTable, AReconnectThatDoesNotComeUpEndsTheLinkAsLost) {
   EXPECT_TRUE(link->hasLostConnection());
   EXPECT_TRUE(ended(kMsgConnectionLost));
   EXPECT_FALSE(ended(kMsgDiagnosisDone));
-}
-
-// The lines of the log that say a request was not sent.
-std::vector<std::string> notSentLines(const std::string& console) {
-  std::vector<std::string> lines;
-  std::istringstream in(console);
-  for (std::string line; std::getline(in, line);)
-    if (line.find(" not sent: ") != std::string::npos)
-      lines.push_back(line.substr(line.find('>', line.find("] - "))));
-  return lines;
 }
 
 // A connection test whose connect hangs (the adapter takes no connection): the check closes the
